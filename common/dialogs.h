@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+class QFileDialog;
+class QWidget;
+
+// The modal questions a program asks. The windows talk to this interface only, so tests can
+// answer in place of the operator.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // Shows the file-open dialog called `dialogName` and returns the chosen path, or an empty
+    // string when nothing was chosen. Each name is one dialog that keeps its own folder.
+    virtual QString chooseFileToOpen(const QString &dialogName) = 0;
+    // The same for a file-save dialog.
+    virtual QString chooseFileToSave(const QString &dialogName) = 0;
+    // A message box with an OK button and no icon, titled with the program's name.
+    virtual void showMessage(const QString &text) = 0;
+    // The program's name and version.
+    virtual void showAbout() = 0;
+};
+
+// The real dialogs: QFileDialog and QMessageBox over `parent`.
+class WidgetDialogs : public Dialogs
+{
+public:
+    explicit WidgetDialogs(QWidget *parent);
+
+    QString chooseFileToOpen(const QString &dialogName) override;
+    QString chooseFileToSave(const QString &dialogName) override;
+    void showMessage(const QString &text) override;
+    void showAbout() override;
+
+private:
+    QFileDialog *fileDialog(const QString &dialogName, bool forSaving);
+    QString run(QFileDialog *dialog);
+
+    QWidget *m_parent;
+    QHash<QString, QFileDialog *> m_fileDialogs;
+};
