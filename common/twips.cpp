@@ -1,0 +1,14 @@
+#include "twips.h"
+
+#include <QWidget>
+
+#include <cmath>
+
+int twipsToPixels(int twips) { return int(std::lround(twips / 15.0)); }
+
+void placeInTwips(QWidget *widget, int left, int top, int width, int height)
+{
+    const int x = twipsToPixels(left);
+    const int y = twipsToPixels(top);
+    widget->setGeometry(x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y);
+}

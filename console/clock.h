@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+struct MatchSheet;
+
+// The match clock: minutes and seconds since the last kick-off, shown in the clock box and the
+// progress bar. It ticks once a second for the whole life of the window.
+//
+// The tick is kept in step with the monotonic clock rather than counted from timer events: the
+// timer is re-armed for the next whole second after the last kick-off, and seconds that passed
+// while the event loop was held up are made up at the next event. So the clock neither drifts
+// nor falls behind when ticks are late or dropped.
+class MatchClock : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Milliseconds on a monotonic clock; tests pass their own.
+    using TimeSource = std::function<qint64()>;
+
+    static constexpr int BarMaximum = 3300;
+
+    explicit MatchClock(MatchSheet &sheet, QObject *parent = nullptr,
+                        TimeSource now = TimeSource());
+
+    // Sets the counters to 0 and starts the tick. The clock box is not written here.
+    void start();
+    // One second on: the counters advance and the clock is shown.
+    void tick();
+    // Writes the clock text into the clock box and the elapsed seconds into the bar.
+    void refresh();
+    // Sets the counters back to 0. The display keeps the old time until the next tick, which
+    // comes one second after the press.
+    void kickOff();
+
+    qint64 minutes() const { return m_minutes; }
+    int seconds() const { return m_seconds; }
+    QString text() const;
+
+    // The timer that drives the tick, for tests that want to see it armed.
+    const QTimer &timer() const { return m_timer; }
+
+private:
+    void advance();
+    void onTimer();
+    void armTimer();
+
+    MatchSheet &m_sheet;
+    TimeSource m_now;
+    QTimer m_timer;
+    qint64 m_minutes = 0;
+    qint16 m_seconds = 0;
+    qint64 m_phaseStartMs = 0; // monotonic time of the last kick-off
+    qint64 m_ticksSincePhase = 0;
+};

@@ -1,0 +1,8 @@
+#include "reports.h"
+
+#include "sheet.h"
+
+void statusReport(MatchSheet &) {}
+void timeUpReport(MatchSheet &) {}
+void cheerReport(MatchSheet &) {}
+void nearMissReport(MatchSheet &) {}

@@ -1,0 +1,5 @@
+#include "roster_load.h"
+
+#include "dialogs.h"
+
+void loadRoster(MatchSheet &, Side, Dialogs &) {}

@@ -1,0 +1,60 @@
+#include "sheet.h"
+
+#include "line_breaks.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+QColor colourFromNumber(int colourNumber)
+{
+    return QColor(colourNumber & 0xff, (colourNumber >> 8) & 0xff, (colourNumber >> 16) & 0xff);
+}
+
+std::optional<EventKind> MatchSheet::selectedKind() const
+{
+    const int id = optionGroup->checkedId();
+    if (id < 0)
+        return std::nullopt;
+    return static_cast<EventKind>(id);
+}
+
+void MatchSheet::selectKind(std::optional<EventKind> kind)
+{
+    if (kind) {
+        options[static_cast<int>(*kind)]->setChecked(true);
+        return;
+    }
+    // An exclusive group never lets its checked button go, so lift the rule for a moment.
+    optionGroup->setExclusive(false);
+    for (QRadioButton *option : options)
+        option->setChecked(false);
+    optionGroup->setExclusive(true);
+}
+
+QString MatchSheet::reportText() const { return withCrLf(report->toPlainText()); }
+
+void MatchSheet::setReportText(const QString &text) { report->setPlainText(withLf(text)); }
+
+QString MatchSheet::periodText() const { return period->currentText(); }
+
+void MatchSheet::copyReport() const { QGuiApplication::clipboard()->setText(reportText()); }
+
+void markName(QLineEdit *nameCell, int colourNumber)
+{
+    QPalette palette = nameCell->palette();
+    palette.setColor(QPalette::Base, colourFromNumber(colourNumber));
+    nameCell->setPalette(palette);
+}
+
+void withdraw(QPushButton *button)
+{
+    button->setEnabled(false);
+    button->hide();
+}

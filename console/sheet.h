@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+enum class Side { Home, Away };
+
+// The event kinds in the order of the option buttons Option1(0..8).
+enum class EventKind {
+    Goal,
+    RedCard,
+    YellowCard,
+    SubIn,
+    SubOut,
+    FreeKick,
+    CornerKick,
+    PenaltyKick,
+    NoEvent
+};
+
+constexpr int PlayerRows = 23; // rows 0-22 hold players
+constexpr int ManagerRow = 23;
+constexpr int TeamRow = 24;
+constexpr int NameRows = 25;
+constexpr int ButtonRows = 24;
+
+// Mark colours as colour numbers, red in the low byte: red + 256 * green + 65536 * blue.
+constexpr int SentOffColour = 8421631; // 255, 128, 128
+constexpr int SubInColour = 16744576;  // 128, 128, 255
+constexpr int SubOutColour = 8454016;  // 128, 255, 128
+
+QColor colourFromNumber(int colourNumber);
+
+// One side's cells: Text6/Text7, Text2/Text4, Text3/Text5, Command1/Command2, Label8/Label9.
+struct SideCells {
+    std::array<QLineEdit *, NameRows> names{};
+    std::array<QLineEdit *, PlayerRows> goals{};
+    std::array<QLineEdit *, PlayerRows> yellows{};
+    std::array<QPushButton *, ButtonRows> buttons{};
+    QLabel *score = nullptr;
+};
+
+// The cells of the console window. The cells are the match state: nothing here keeps a copy of
+// what they show.
+struct MatchSheet {
+    SideCells home;
+    SideCells away;
+    QComboBox *period = nullptr;  // Combo1
+    QLineEdit *clock = nullptr;   // Text10
+    QProgressBar *bar = nullptr;  // ProgressBar1
+    std::array<QRadioButton *, 9> options{}; // Option1(0..8)
+    QButtonGroup *optionGroup = nullptr;
+    QPlainTextEdit *report = nullptr; // Text1
+
+    SideCells &cells(Side side) { return side == Side::Home ? home : away; }
+    const SideCells &cells(Side side) const { return side == Side::Home ? home : away; }
+
+    // The selected event kind, or none.
+    std::optional<EventKind> selectedKind() const;
+    void selectKind(std::optional<EventKind> kind);
+
+    // The report box's text with every line break as CR LF, the form reports are composed in.
+    QString reportText() const;
+    void setReportText(const QString &text);
+
+    QString periodText() const;
+
+    // Puts the report box's text on the system clipboard, every line break as one CR LF.
+    void copyReport() const;
+};
+
+// Sets the back colour of a name cell.
+void markName(QLineEdit *nameCell, int colourNumber);
+// Disables and then hides a player button.
+void withdraw(QPushButton *button);

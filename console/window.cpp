@@ -1,0 +1,362 @@
+#include "window.h"
+
+#include "clock.h"
+#include "dialogs.h"
+#include "events.h"
+#include "reports.h"
+#include "roster_load.h"
+#include "twips.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int ClientWidth = 9900;
+constexpr int ClientHeight = 7725;
+constexpr int ClientLeft = 1500;
+constexpr int ClientTop = 1200;
+constexpr int RowTop = 840;
+constexpr int RowStep = 240;
+constexpr int ManagerRowTop = 6480;
+
+QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QLineEdit *textBox(QWidget *area, const QString &name, Qt::Alignment alignment)
+{
+    auto *box = new QLineEdit(area);
+    box->setObjectName(name);
+    box->setAlignment(alignment | Qt::AlignVCenter);
+    return box;
+}
+
+QPushButton *button(QWidget *area, const QString &name, const QString &caption)
+{
+    auto *b = new QPushButton(caption, area);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *label(QWidget *area, const QString &name, const QString &caption,
+              Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto *l = new QLabel(caption, area);
+    l->setObjectName(name);
+    l->setAlignment(alignment | Qt::AlignTop);
+    return l;
+}
+
+QFont scoreFont()
+{
+    QFont font;
+    // The Windows family first; IPAPGothic is what Linux draws in its place.
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    return font;
+}
+
+QLabel *scoreLabel(QWidget *area, const QString &name)
+{
+    QLabel *score = label(area, name, name, Qt::AlignHCenter);
+    score->setFont(scoreFont());
+    return score;
+}
+
+struct OptionPlace {
+    int index;
+    const char *caption;
+    int top;
+    int width;
+    QColor captionColour;
+};
+
+bool isCloseKey(const QKeyEvent *event)
+{
+    return event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_C);
+}
+
+} // namespace
+
+ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Live"));
+    setWindowTitle(QStringLiteral("Kicktalk"));
+    if (!dialogs) {
+        m_ownDialogs = std::make_unique<WidgetDialogs>(this);
+        dialogs = m_ownDialogs.get();
+    }
+    m_dialogs = dialogs;
+
+    auto *area = new QWidget(this);
+    area->setObjectName(QStringLiteral("client"));
+    setCentralWidget(area);
+    buildTopStrip(area);
+    buildPlayerRows(area);
+    buildManagerRow(area);
+    buildMiddleColumn(area);
+    buildReportBox(area);
+    buildMenus();
+
+    m_clock = new MatchClock(m_sheet, this);
+    bindEvents();
+    setTabOrder();
+    letCloseShortcutWin();
+
+    const int menuHeight = menuBar()->sizeHint().height();
+    setGeometry(twipsToPixels(ClientLeft), twipsToPixels(ClientTop) - menuHeight,
+                twipsToPixels(ClientWidth), twipsToPixels(ClientHeight) + menuHeight);
+    startUp();
+    m_sheet.home.buttons[0]->setFocus();
+}
+
+ConsoleWindow::~ConsoleWindow() = default;
+
+void ConsoleWindow::buildTopStrip(QWidget *area)
+{
+    placeInTwips(button(area, QStringLiteral("Command5"), QStringLiteral("入力")), 480, 480, 975,
+                 255);
+    m_sheet.home.names[TeamRow] = textBox(area, indexed("Text6", TeamRow), Qt::AlignLeft);
+    placeInTwips(m_sheet.home.names[TeamRow], 1560, 480, 1695, 270);
+
+    m_sheet.bar = new QProgressBar(area);
+    m_sheet.bar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_sheet.bar->setRange(0, MatchClock::BarMaximum);
+    m_sheet.bar->setValue(0);
+    m_sheet.bar->setTextVisible(false);
+    placeInTwips(m_sheet.bar, 2400, 240, 5055, 135);
+
+    m_sheet.home.score = scoreLabel(area, QStringLiteral("Label8"));
+    placeInTwips(m_sheet.home.score, 3480, 360, 375, 375);
+
+    m_sheet.period = new QComboBox(area);
+    m_sheet.period->setObjectName(QStringLiteral("Combo1"));
+    m_sheet.period->setEditable(true);
+    // The five periods stay the only items: Enter in the box must not add the typed text.
+    m_sheet.period->setInsertPolicy(QComboBox::NoInsert);
+    placeInTwips(m_sheet.period, 4080, 480, 975, 300);
+
+    m_sheet.clock = textBox(area, QStringLiteral("Text10"), Qt::AlignRight);
+    placeInTwips(m_sheet.clock, 5040, 480, 615, 270);
+
+    m_sheet.away.score = scoreLabel(area, QStringLiteral("Label9"));
+    placeInTwips(m_sheet.away.score, 6000, 360, 375, 375);
+
+    m_sheet.away.names[TeamRow] = textBox(area, indexed("Text7", TeamRow), Qt::AlignLeft);
+    placeInTwips(m_sheet.away.names[TeamRow], 6600, 480, 1695, 270);
+    placeInTwips(button(area, QStringLiteral("Command6"), QStringLiteral("入力")), 8400, 480, 975,
+                 255);
+}
+
+void ConsoleWindow::buildPlayerRows(QWidget *area)
+{
+    for (int i = 0; i < PlayerRows; ++i) {
+        const int top = RowTop + RowStep * i;
+        SideCells &home = m_sheet.home;
+        SideCells &away = m_sheet.away;
+        home.goals[i] = textBox(area, indexed("Text2", i), Qt::AlignRight);
+        placeInTwips(home.goals[i], 480, top, 375, 270);
+        home.yellows[i] = textBox(area, indexed("Text3", i), Qt::AlignRight);
+        placeInTwips(home.yellows[i], 960, top, 375, 270);
+        home.buttons[i] = button(area, indexed("Command1", i), QStringLiteral("←"));
+        placeInTwips(home.buttons[i], 1560, top, 400, 255);
+        home.names[i] = textBox(area, indexed("Text6", i), Qt::AlignLeft);
+        placeInTwips(home.names[i], 2040, top, 1695, 270);
+
+        away.names[i] = textBox(area, indexed("Text7", i), Qt::AlignRight);
+        placeInTwips(away.names[i], 6120, top, 1695, 270);
+        away.buttons[i] = button(area, indexed("Command2", i), QStringLiteral("→"));
+        placeInTwips(away.buttons[i], 7920, top, 400, 255);
+        away.goals[i] = textBox(area, indexed("Text4", i), Qt::AlignRight);
+        placeInTwips(away.goals[i], 8520, top, 375, 270);
+        away.yellows[i] = textBox(area, indexed("Text5", i), Qt::AlignRight);
+        placeInTwips(away.yellows[i], 9000, top, 375, 270);
+    }
+}
+
+void ConsoleWindow::buildManagerRow(QWidget *area)
+{
+    const int top = ManagerRowTop;
+    placeInTwips(label(area, QStringLiteral("Label3"), QStringLiteral("得点"), Qt::AlignHCenter),
+                 480, top, 375, 255);
+    placeInTwips(label(area, QStringLiteral("Label4"), QStringLiteral("黄紙")), 960, top, 495, 255);
+    m_sheet.home.buttons[ManagerRow] =
+        button(area, indexed("Command1", ManagerRow), QStringLiteral("○"));
+    placeInTwips(m_sheet.home.buttons[ManagerRow], 1440, top, 400, 255);
+    m_sheet.home.names[ManagerRow] = textBox(area, indexed("Text6", ManagerRow), Qt::AlignLeft);
+    placeInTwips(m_sheet.home.names[ManagerRow], 1920, top, 1695, 270);
+    placeInTwips(label(area, QStringLiteral("Label5"), QStringLiteral("監督"), Qt::AlignHCenter),
+                 4680, top, 495, 255);
+    m_sheet.away.names[ManagerRow] = textBox(area, indexed("Text7", ManagerRow), Qt::AlignRight);
+    placeInTwips(m_sheet.away.names[ManagerRow], 6240, top, 1695, 270);
+    m_sheet.away.buttons[ManagerRow] =
+        button(area, indexed("Command2", ManagerRow), QStringLiteral("○"));
+    placeInTwips(m_sheet.away.buttons[ManagerRow], 8040, top, 400, 255);
+    placeInTwips(label(area, QStringLiteral("Label6"), QStringLiteral("得点")), 8520, top, 375, 255);
+    placeInTwips(label(area, QStringLiteral("Label7"), QStringLiteral("黄紙")), 9000, top, 375, 255);
+}
+
+void ConsoleWindow::buildMiddleColumn(QWidget *area)
+{
+    placeInTwips(button(area, QStringLiteral("Command7"), QStringLiteral("Kick Off")), 4440, 840,
+                 975, 255);
+
+    // OUT (4) stands above IN (3): the index, not the place, names the event kind.
+    const OptionPlace places[] = {
+        {0, "得点", 1200, 735, QColor()},
+        {1, "赤紙", 1560, 735, QColor(255, 0, 0)},
+        {2, "黄紙", 1920, 735, QColor(255, 255, 0)},
+        {4, "OUT", 2280, 735, QColor(0, 255, 0)},
+        {3, "IN", 2640, 615, QColor(0, 0, 255)},
+        {5, "FK", 3000, 735, QColor()},
+        {6, "CK", 3360, 735, QColor()},
+        {7, "PK", 3720, 735, QColor()},
+        {8, "＜なし＞", 4080, 975, QColor()},
+    };
+    m_sheet.optionGroup = new QButtonGroup(this);
+    m_sheet.optionGroup->setExclusive(true);
+    for (const OptionPlace &place : places) {
+        auto *option = new QRadioButton(QString::fromUtf8(place.caption), area);
+        option->setObjectName(indexed("Option1", place.index));
+        if (place.captionColour.isValid()) {
+            QPalette palette = option->palette();
+            palette.setColor(QPalette::WindowText, place.captionColour);
+            palette.setColor(QPalette::ButtonText, place.captionColour);
+            option->setPalette(palette);
+        }
+        placeInTwips(option, 4560, place.top, place.width, 255);
+        m_sheet.optionGroup->addButton(option, place.index);
+        m_sheet.options[place.index] = option;
+    }
+
+    placeInTwips(button(area, QStringLiteral("Command4"), QStringLiteral("ｷﾀｰ")), 4440, 4440, 975,
+                 255);
+    placeInTwips(button(area, QStringLiteral("Command8"), QStringLiteral("おしい・・・")), 4440,
+                 4800, 975, 255);
+    placeInTwips(button(area, QStringLiteral("Command3"), QStringLiteral("現状出力")), 4440, 5160,
+                 975, 255);
+    placeInTwips(button(area, QStringLiteral("Command9"), QStringLiteral("TimeUp")), 4440, 6000,
+                 975, 255);
+}
+
+void ConsoleWindow::buildReportBox(QWidget *area)
+{
+    m_sheet.report = new QPlainTextEdit(area);
+    m_sheet.report->setObjectName(QStringLiteral("Text1"));
+    m_sheet.report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_sheet.report->setTabChangesFocus(true);
+    placeInTwips(m_sheet.report, 1560, 6840, 6735, 735);
+}
+
+void ConsoleWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("コントロール"));
+    file->setObjectName(QStringLiteral("file"));
+    m_close = file->addAction(QStringLiteral("閉じる(&C)"));
+    m_close->setObjectName(QStringLiteral("close"));
+    m_close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    m_close->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_close); // keeps the shortcut alive while the menu is closed
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("help"));
+    QAction *info = help->addAction(QStringLiteral("バージョン情報"));
+    info->setObjectName(QStringLiteral("info"));
+    connect(info, &QAction::triggered, this, [this] { m_dialogs->showAbout(); });
+}
+
+void ConsoleWindow::bindEvents()
+{
+    for (int i = 0; i < ButtonRows; ++i) {
+        connect(m_sheet.home.buttons[i], &QPushButton::clicked, this,
+                [this, i] { recordPlayerEvent(m_sheet, Side::Home, i, *m_dialogs); });
+        connect(m_sheet.away.buttons[i], &QPushButton::clicked, this,
+                [this, i] { recordPlayerEvent(m_sheet, Side::Away, i, *m_dialogs); });
+    }
+    auto onClick = [this](const char *name, auto operation) {
+        auto *b = centralWidget()->findChild<QPushButton *>(QLatin1String(name));
+        connect(b, &QPushButton::clicked, this, operation);
+    };
+    onClick("Command7", [this] { m_clock->kickOff(); });
+    onClick("Command3", [this] { statusReport(m_sheet); });
+    onClick("Command9", [this] { timeUpReport(m_sheet); });
+    onClick("Command4", [this] { cheerReport(m_sheet); });
+    onClick("Command8", [this] { nearMissReport(m_sheet); });
+    onClick("Command5", [this] { loadRoster(m_sheet, Side::Home, *m_dialogs); });
+    onClick("Command6", [this] { loadRoster(m_sheet, Side::Away, *m_dialogs); });
+    connect(m_sheet.clock, &QLineEdit::textChanged, m_clock, &MatchClock::refresh);
+    connect(m_close, &QAction::triggered, this, &QWidget::close);
+}
+
+void ConsoleWindow::setTabOrder()
+{
+    // The player buttons come first, home then away; everything else follows in its own order.
+    QList<QWidget *> order;
+    for (int i = 0; i < PlayerRows; ++i)
+        order.append(m_sheet.home.buttons[i]);
+    for (int i = 0; i < PlayerRows; ++i)
+        order.append(m_sheet.away.buttons[i]);
+    const QList<QWidget *> all = centralWidget()->findChildren<QWidget *>();
+    for (QWidget *widget : all) {
+        if (widget->focusPolicy() & Qt::TabFocus && widget->parentWidget() == centralWidget()
+            && !order.contains(widget))
+            order.append(widget);
+    }
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void ConsoleWindow::letCloseShortcutWin()
+{
+    // Text boxes claim Ctrl+C for copying before any shortcut is looked at; the window takes the
+    // key from them so that "閉じる" works wherever the focus is.
+    const QList<QWidget *> all = centralWidget()->findChildren<QWidget *>();
+    for (QWidget *widget : all) {
+        if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget))
+            widget->installEventFilter(this);
+    }
+}
+
+bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && isCloseKey(static_cast<QKeyEvent *>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ConsoleWindow::startUp()
+{
+    m_clock->start();
+    m_sheet.clock->setText(QStringLiteral("0"));
+    m_sheet.period->setEditText(QStringLiteral("1st"));
+    m_sheet.period->addItems({QStringLiteral("1st"), QStringLiteral("2nd"), QStringLiteral("Ex1st"),
+                              QStringLiteral("Ex2nd"), QStringLiteral("PK")});
+    // The program's own folder becomes the current one. When that fails nothing else depends
+    // on it, so the console starts all the same.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    m_sheet.options[static_cast<int>(EventKind::NoEvent)]->setChecked(false);
+    m_sheet.selectKind(std::nullopt);
+    for (Side side : {Side::Home, Side::Away}) {
+        SideCells &cells = m_sheet.cells(side);
+        int total = 0;
+        for (QLineEdit *goal : cells.goals)
+            total += goal->text().toInt();
+        cells.score->setText(QString::number(total));
+    }
+}

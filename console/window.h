@@ -1,0 +1,45 @@
+#pragma once
+
+#include "sheet.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class Dialogs;
+class MatchClock;
+
+// Kicktalk's one window, "Live": both squads, the clock, the event kinds and the report box.
+class ConsoleWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // `dialogs` answers the window's modal questions; without one the window uses real dialogs.
+    explicit ConsoleWindow(Dialogs *dialogs = nullptr, QWidget *parent = nullptr);
+    ~ConsoleWindow() override;
+
+    MatchSheet &sheet() { return m_sheet; }
+    MatchClock &clock() { return *m_clock; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildTopStrip(QWidget *area);
+    void buildPlayerRows(QWidget *area);
+    void buildManagerRow(QWidget *area);
+    void buildMiddleColumn(QWidget *area);
+    void buildReportBox(QWidget *area);
+    void buildMenus();
+    void bindEvents();
+    void setTabOrder();
+    void letCloseShortcutWin();
+    void startUp();
+
+    MatchSheet m_sheet;
+    MatchClock *m_clock = nullptr;
+    std::unique_ptr<Dialogs> m_ownDialogs;
+    Dialogs *m_dialogs = nullptr;
+    QAction *m_close = nullptr;
+};
