@@ -1,0 +1,170 @@
+# shellcheck shell=bash
+# Driving Kicktalk: its layout, starting and closing it, typing into its cells and reading them.
+# Sourced after lib.sh.
+: "${KICKTALK:?KICKTALK names the kicktalk program to test}"
+
+kt_client_width=660  # 9900 twips
+kt_client_height=515 # 7725 twips
+
+# Sets `rect` to a control's place in twips: left, top, width, height within the client area.
+kt_rect() {
+    local name=$1 i=0
+    if [[ $name == *'('* ]]; then
+        i=${name#*(}
+        i=${i%)}
+    fi
+    local top=$((840 + 240 * i))
+    case $name in
+    'Text6(24)') rect="1560 480 1695 270" ;;
+    'Text7(24)') rect="6600 480 1695 270" ;;
+    'Text6(23)') rect="1920 6480 1695 270" ;;
+    'Text7(23)') rect="6240 6480 1695 270" ;;
+    'Command1(23)') rect="1440 6480 400 255" ;;
+    'Command2(23)') rect="8040 6480 400 255" ;;
+    Text2'('*) rect="480 $top 375 270" ;;
+    Text3'('*) rect="960 $top 375 270" ;;
+    Command1'('*) rect="1560 $top 400 255" ;;
+    Text6'('*) rect="2040 $top 1695 270" ;;
+    Text7'('*) rect="6120 $top 1695 270" ;;
+    Command2'('*) rect="7920 $top 400 255" ;;
+    Text4'('*) rect="8520 $top 375 270" ;;
+    Text5'('*) rect="9000 $top 375 270" ;;
+    'Option1(0)') rect="4560 1200 735 255" ;;
+    'Option1(1)') rect="4560 1560 735 255" ;;
+    'Option1(2)') rect="4560 1920 735 255" ;;
+    'Option1(4)') rect="4560 2280 735 255" ;; # OUT stands above IN
+    'Option1(3)') rect="4560 2640 615 255" ;;
+    'Option1(5)') rect="4560 3000 735 255" ;;
+    'Option1(6)') rect="4560 3360 735 255" ;;
+    'Option1(7)') rect="4560 3720 735 255" ;;
+    'Option1(8)') rect="4560 4080 975 255" ;;
+    Command5) rect="480 480 975 255" ;;
+    Combo1) rect="4080 480 975 300" ;;
+    Text10) rect="5040 480 615 270" ;;
+    Command6) rect="8400 480 975 255" ;;
+    Command7) rect="4440 840 975 255" ;;
+    Command4) rect="4440 4440 975 255" ;;
+    Command8) rect="4440 4800 975 255" ;;
+    Command3) rect="4440 5160 975 255" ;;
+    Command9) rect="4440 6000 975 255" ;;
+    Text1) rect="1560 6840 6735 735" ;;
+    *) fail "Kicktalk has no control $name" ;;
+    esac
+}
+
+# Sets `px` and `py` to the screen point where a control is clicked: its middle, or for an
+# option button its round mark (a click beside the caption does not select it), or for the
+# period box the left of its edit field, away from the arrow.
+kt_point() {
+    kt_rect "$1"
+    local left top width height
+    read -r left top width height <<<"$rect"
+    case $1 in
+    Option1*) px=$((kt_ox + left / 15 + 7)) ;;
+    Combo1) px=$((kt_ox + left / 15 + 12)) ;;
+    *) px=$((kt_ox + (left + width / 2) / 15)) ;;
+    esac
+    py=$((kt_oy + (top + height / 2) / 15))
+}
+
+kt_click() {
+    kt_point "$1"
+    click_at "$px" "$py"
+}
+
+# start_kicktalk [COMMAND PREFIX...]: starts Kicktalk (through the prefix, e.g. to run it as
+# another user), waits for its window and sets kt_pid, kt_win and the client area's screen
+# origin kt_ox, kt_oy.
+start_kicktalk() {
+    local log=$out/kicktalk.log
+    [ ! -e "$log" ] || log=$out/kicktalk-$(now_ms).log
+    app_logs="$app_logs $log"
+    kt_started_ms=$(now_ms)
+    spawn kt_pid "$@" "$KICKTALK" >"$log" 2>&1
+    wait_window "$kt_pid" '^Kicktalk$'
+    kt_win=$found
+    kt_shown_ms=$(now_ms)
+    window_geometry "$kt_win"
+    kt_ox=$X
+    kt_oy=$((Y + HEIGHT - kt_client_height))
+    xdotool mousemove $((kt_ox + 5)) $((kt_oy + 5))
+    focus_window "$kt_win"
+}
+
+# Closes Kicktalk with its Ctrl+C shortcut and checks that it ended cleanly.
+close_kicktalk() {
+    focus_window "$kt_win"
+    xdotool key ctrl+c
+    wait_exit "$kt_pid" "Kicktalk after Ctrl+C"
+}
+
+# kt_type CELL TEXT: replaces a cell's text by typing (ASCII only; see kt_paste).
+kt_type() {
+    kt_click "$1"
+    xdotool key ctrl+a
+    if [ -n "$2" ]; then xdotool type --delay 2 -- "$2"; else xdotool key BackSpace; fi
+}
+
+# kt_paste CELL TEXT: replaces a cell's text through the clipboard, as Japanese text is put in.
+kt_paste() {
+    own_selection clipboard "$2"
+    kt_click "$1"
+    xdotool key ctrl+a ctrl+v
+}
+
+# kt_read CELL: sets `cell` to the text of a non-empty cell, read by selecting it all, which puts
+# it in the primary selection.
+kt_read() {
+    mark_selection primary
+    kt_click "$1"
+    xdotool key ctrl+a
+    wait_until "$wait_long" "text selected in $1" selection_changed primary
+    cell=$seen
+}
+
+kt_expect_cell() {
+    kt_read "$1"
+    expect_text "$1" "$cell" "$2"
+}
+
+# --- the clock -----------------------------------------------------------------------------
+
+clock_pattern='^([0-9]+):([0-5][0-9])$'
+
+# Sets `clock_s` to the seconds shown by a clock text, failing on any other text.
+clock_seconds() {
+    [[ $1 =~ $clock_pattern ]] || fail "clock box shows '$1', not minutes:seconds"
+    clock_s=$((10#${BASH_REMATCH[1]} * 60 + 10#${BASH_REMATCH[2]}))
+}
+
+# expect_clock_near SHOWN EARLIEST_MS LATEST_MS BEFORE_MS AFTER_MS: the clock text SHOWN, read
+# between BEFORE_MS and AFTER_MS, must fit a clock restarted between EARLIEST_MS and LATEST_MS.
+# One second each way is allowed for the tick that was on its way.
+expect_clock_near() {
+    clock_seconds "$1"
+    local low=$((($4 - $3) / 1000 - 1)) high=$((($5 - $2) / 1000 + 1))
+    [ "$low" -ge 0 ] || low=0
+    if [ "$clock_s" -lt "$low" ] || [ "$clock_s" -gt "$high" ]; then
+        fail "clock shows $1 ($clock_s s), expected between $low and $high s"
+    fi
+}
+
+# Sets `clock_text` to the clock box's text, read at the current moment (read_before_ms and
+# read_after_ms bracket the reading).
+kt_read_clock() {
+    read_before_ms=$(now_ms)
+    kt_read Text10
+    read_after_ms=$(now_ms)
+    clock_text=$cell
+}
+
+# expect_line WHAT GOT TEMPLATE: GOT must equal TEMPLATE, where the one "@C" in TEMPLATE stands
+# for the clock text; sets `line_clock` to the clock text found there.
+expect_line() {
+    local before=${3%%@C*} after=${3#*@C}
+    if [[ $2 =~ ^"$before"([0-9]+:[0-5][0-9])"$after"$ ]]; then
+        line_clock=${BASH_REMATCH[1]}
+    else
+        expect_text "$1" "$2" "$3"
+    fi
+}

@@ -1,0 +1,184 @@
+# shellcheck shell=bash
+# Helpers for the tests that run the built programs on a real X display and drive them from
+# outside, as a person does: xdotool for the mouse and keys, xclip for the clipboard, ImageMagick
+# for screenshots. Sourced by every e2e_*.sh; ctest passes KICKTALK, ROSTERPAD and E2E_OUT.
+#
+# Nothing here sleeps for a fixed time to let something happen: every step waits for a condition
+# (a window appearing, the clipboard holding a text, a process ending) up to a deadline, and a
+# failure prints what was seen and keeps a screenshot under E2E_OUT.
+set -eu
+
+e2e_name=$(basename "$0" .sh)
+out=${E2E_OUT:?E2E_OUT names the folder for this test\'s logs and screenshots}/$e2e_name
+rm -rf "$out"
+mkdir -p "$out"
+
+# Deadlines in seconds: generous, since they only catch a freeze (the sanitizer build is slow).
+wait_long=${E2E_WAIT:-20}
+
+# The programs speak the untranslated language and keep their settings inside the test folder.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+export XDG_RUNTIME_DIR=$out/runtime XDG_CONFIG_HOME=$out/config HOME=$out/home
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+owned_pids=""
+app_logs=""
+
+note() { printf '%s: %s\n' "$e2e_name" "$*"; }
+
+fail() {
+    printf '%s: FAIL: %s\n' "$e2e_name" "$*" >&2
+    exit 1
+}
+
+screenshot() { import -window root "$out/$1.png" 2>/dev/null || true; }
+
+finish() {
+    local status=$?
+    set +e
+    if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+        screenshot failure
+        printf '%s: screenshot and logs in %s\n' "$e2e_name" "$out" >&2
+    fi
+    for pid in $owned_pids; do kill "$pid" 2>/dev/null; done
+    for pid in $owned_pids; do wait "$pid" 2>/dev/null; done
+    if [ "$status" -eq 0 ] && [ -n "$app_logs" ]; then
+        # A sanitizer report in a program's output fails the test even when it went on.
+        # shellcheck disable=SC2086
+        if grep -l -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' $app_logs >&2; then
+            printf '%s: FAIL: sanitizer report in the log above\n' "$e2e_name" >&2
+            status=1
+        fi
+    fi
+    exit "$status"
+}
+trap finish EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+    if [ -n "${KICKTALK_E2E_REQUIRED:-}" ]; then
+        fail "DISPLAY is not set, but these tests drive real windows"
+    fi
+    note "SKIP: DISPLAY is not set; ./test.sh starts Xvfb for the real-window tests"
+    exit 77
+fi
+for tool in xdotool xclip import; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/packages.sh installs it)"
+done
+xdotool getmouselocation >/dev/null 2>&1 || fail "cannot reach the X display $DISPLAY"
+
+now_ms() { date +%s%3N; }
+
+# wait_until SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, failing after SECONDS.
+wait_until() {
+    local limit=$1 what=$2
+    shift 2
+    local end=$(($(now_ms) + limit * 1000))
+    until "$@"; do
+        [ "$(now_ms)" -lt "$end" ] || fail "no $what after ${limit} s"
+        sleep 0.05
+    done
+}
+
+# Starts a program in the background and records its pid in the variable named by $1.
+spawn() {
+    local var=$1
+    shift
+    "$@" &
+    owned_pids="$owned_pids $!"
+    printf -v "$var" '%s' "$!"
+}
+
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# wait_exit PID WHAT: waits for the process to end and fails unless it ended with status 0.
+wait_exit() {
+    wait_until "$wait_long" "end of $2" ended "$1"
+    local status=0
+    wait "$1" || status=$?
+    [ "$status" -eq 0 ] || fail "$2 ended with status $status"
+}
+
+# --- windows -------------------------------------------------------------------------------
+
+# The visible top-level windows of a process whose title matches a regular expression.
+windows_of() { xdotool search --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null || true; }
+
+find_window() {
+    found=$(windows_of "$1" "$2" | grep -v -x -F -e "${3:-none}" | head -n1)
+    [ -n "$found" ]
+}
+
+# wait_window PID TITLE [EXCEPT]: sets `found` to a visible window of PID titled TITLE (a
+# regular expression), other than the window EXCEPT.
+wait_window() { wait_until "$wait_long" "window '$2'" find_window "$1" "$2" "${3:-}"; }
+
+window_gone() { ! windows_of "$1" '.*' | grep -q -x -F "$2"; }
+
+wait_window_gone() { wait_until "$wait_long" "closing of $3" window_gone "$1" "$2"; }
+
+# Sets X, Y, WIDTH and HEIGHT of a window.
+window_geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
+
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# Gives a window the keyboard; with no window manager the program sets the focus itself.
+focus_window() {
+    has_focus "$1" || xdotool windowfocus "$1" 2>/dev/null || true
+    wait_until "$wait_long" "keyboard focus in window $1" has_focus "$1"
+}
+
+click_at() { xdotool mousemove "$1" "$2" click 1; }
+
+# --- clipboard and selection ---------------------------------------------------------------
+
+# Sets `seen` to a selection's text (clipboard or primary), trailing line breaks included.
+read_selection() {
+    seen=$(xclip -o -selection "$1" -t UTF8_STRING 2>/dev/null; printf x) || seen=x
+    seen=${seen%x}
+}
+
+selection_is() {
+    read_selection "$1"
+    [ "$seen" = "$2" ]
+}
+
+# Makes xclip own a selection with a text, until another program takes it.
+own_selection() {
+    local pid
+    spawn pid sh -c 'printf "%s" "$1" | exec xclip -i -selection "$2" -quiet >/dev/null 2>&1' \
+        own "$2" "$1"
+    wait_until "$wait_long" "xclip owning the $1 selection" selection_is "$1" "$2"
+}
+
+sentinel_count=0
+# Puts a fresh marker text into a selection, so that a later change can be told apart.
+mark_selection() {
+    sentinel_count=$((sentinel_count + 1))
+    sentinel="e2e marker $$ $sentinel_count"
+    own_selection "$1" "$sentinel"
+}
+
+selection_changed() { ! selection_is "$1" "$sentinel"; }
+
+# expect_text WHAT GOT EXPECTED: compares two texts exactly and shows both when they differ.
+expect_text() {
+    if [ "$2" != "$3" ]; then
+        printf '%s: expected %s:\n' "$e2e_name" "$1" >&2
+        printf '%s' "$3" | od -An -c >&2
+        printf 'but saw:\n' >&2
+        printf '%s' "$2" | od -An -c >&2
+        fail "$1 differs"
+    fi
+}
+
+# clipboard_after WHAT COMMAND...: runs COMMAND and sets `clip` to the text it puts on the
+# clipboard, waiting until the clipboard changes.
+clipboard_after() {
+    local what=$1
+    shift
+    mark_selection clipboard
+    "$@"
+    wait_until "$wait_long" "clipboard change after $what" selection_changed clipboard
+    clip=$seen
+}
