@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -48,7 +49,12 @@ QFileDialog *WidgetDialogs::fileDialog(const QString &dialogName, bool forSaving
 
 QString WidgetDialogs::run(QFileDialog *dialog)
 {
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    const int result = dialog->exec();
+    // A file name typed and accepted with Enter can leave the name completer's list open after
+    // the dialog has closed, and that list would swallow the operator's next click.
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return QString();
     return dialog->selectedFiles().constFirst();
 }

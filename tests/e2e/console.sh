@@ -72,6 +72,12 @@ kt_click() {
     click_at "$px" "$py"
 }
 
+# Clicks each control named, in turn.
+kt_clicks() {
+    local name
+    for name in "$@"; do kt_click "$name"; done
+}
+
 # start_kicktalk [COMMAND PREFIX...]: starts Kicktalk (through the prefix, e.g. to run it as
 # another user), waits for its window and sets kt_pid, kt_win and the client area's screen
 # origin kt_ox, kt_oy.
@@ -84,6 +90,9 @@ start_kicktalk() {
     wait_window "$kt_pid" '^Kicktalk$'
     kt_win=$found
     kt_shown_ms=$(now_ms)
+    # The clock started between these two moments.
+    kt_clock_from_ms=$kt_started_ms
+    kt_clock_to_ms=$kt_shown_ms
     window_geometry "$kt_win"
     kt_ox=$X
     kt_oy=$((Y + HEIGHT - kt_client_height))
@@ -158,13 +167,41 @@ kt_read_clock() {
     clock_text=$cell
 }
 
-# expect_line WHAT GOT TEMPLATE: GOT must equal TEMPLATE, where the one "@C" in TEMPLATE stands
-# for the clock text; sets `line_clock` to the clock text found there.
-expect_line() {
-    local before=${3%%@C*} after=${3#*@C}
-    if [[ $2 =~ ^"$before"([0-9]+:[0-5][0-9])"$after"$ ]]; then
-        line_clock=${BASH_REMATCH[1]}
-    else
-        expect_text "$1" "$2" "$3"
-    fi
+# line_matches GOT TEMPLATE: GOT equals TEMPLATE, where the one "@C" in TEMPLATE stands for a
+# clock text; sets `line_clock` to the clock text found there.
+line_matches() {
+    local before=${2%%@C*} after=${2#*@C}
+    [[ $1 =~ ^"$before"([0-9]+:[0-5][0-9])"$after"$ ]] || return 1
+    line_clock=${BASH_REMATCH[1]}
+}
+
+expect_line() { line_matches "$2" "$3" || expect_text "$1" "$2" "$3"; }
+
+# kt_expect_report WHAT TEMPLATE COMMAND...: COMMAND (clicks) must put a line matching TEMPLATE
+# on the clipboard, with a clock that fits the time of the clicks.
+kt_expect_report() {
+    local what=$1 template=$2 before after
+    shift 2
+    before=$(now_ms)
+    clipboard_after "$what" "$@"
+    after=$(now_ms)
+    expect_line "$what" "$clip" "$template"
+    case $template in
+    *@C*) expect_clock_near "$line_clock" "$kt_clock_from_ms" "$kt_clock_to_ms" "$before" "$after" ;;
+    esac
+}
+
+# Waits until Kicktalk has handled every input sent so far: reading a cell goes through the same
+# queue of events, so after it an earlier click has had its effect, or never will.
+kt_sync() { kt_read "${1:-Text10}"; }
+
+# kt_expect_no_copy WHAT COMMAND...: COMMAND must leave the clipboard as it was.
+kt_expect_no_copy() {
+    local what=$1 mark
+    shift
+    mark_selection clipboard
+    mark=$sentinel
+    "$@"
+    kt_sync
+    selection_is clipboard "$mark" || expect_text "clipboard after $what" "$seen" "$mark"
 }

@@ -182,3 +182,66 @@ clipboard_after() {
     wait_until "$wait_long" "clipboard change after $what" selection_changed clipboard
     clip=$seen
 }
+
+# --- dialogs -------------------------------------------------------------------------------
+
+# wait_dialog PID MAIN: sets `dialog` to the window a program opened over its main window.
+wait_dialog() {
+    wait_window "$1" '.*' "$2"
+    dialog=$found
+}
+
+# type_file_name PID MAIN PATH: in the file dialog that the program opened, types PATH into the
+# file name field and checks that all of it landed there. Sets `dialog`.
+type_file_name() {
+    wait_dialog "$1" "$2"
+    focus_window "$dialog"
+    mark_selection primary
+    xdotool key ctrl+a
+    xdotool type --delay 2 -- "$3"
+    xdotool key ctrl+a # selecting the field puts its text in the primary selection
+    wait_until "$wait_long" "'$3' in the file name field (last seen '$seen')" \
+        selection_is primary "$3"
+}
+
+# accept_dialog PID: accepts the file dialog `dialog` with Return.
+accept_dialog() {
+    focus_window "$dialog"
+    xdotool key Return
+    wait_window_gone "$1" "$dialog" "the file dialog"
+}
+
+# choose_file PID MAIN PATH: chooses PATH in the file dialog that the program opened.
+choose_file() {
+    type_file_name "$@"
+    accept_dialog "$1"
+}
+
+# cancel_dialog PID MAIN: cancels the file dialog that the program opened.
+cancel_dialog() {
+    wait_dialog "$1" "$2"
+    focus_window "$dialog"
+    xdotool key Escape
+    wait_window_gone "$1" "$dialog" "the cancelled file dialog"
+}
+
+# expect_message PID MAIN TITLE TEXT: waits for a message box titled TITLE over the main window,
+# checks that its text contains TEXT, and answers it with OK (Return). Sets `message`.
+expect_message() {
+    wait_window "$1" '.*' "$2"
+    dialog=$found
+    expect_text "title of the message box" "$(xdotool getwindowname "$dialog")" "$3"
+    window_geometry "$dialog"
+    # The message text is selectable: a triple click selects it all, into the primary selection.
+    mark_selection primary
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + 17)) click --repeat 3 --delay 40 1
+    message_shows() {
+        read_selection primary
+        [[ $seen == *"$1"* ]]
+    }
+    wait_until "$wait_long" "message text holding '$4' (last seen '$seen')" message_shows "$4"
+    message=$seen
+    focus_window "$dialog"
+    xdotool key Return
+    wait_window_gone "$1" "$dialog" "the message box"
+}

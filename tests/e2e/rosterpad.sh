@@ -1,0 +1,85 @@
+# shellcheck shell=bash
+# Driving Rosterpad: its layout, starting and closing it, filling its boxes and saving.
+# Sourced after lib.sh.
+: "${ROSTERPAD:?ROSTERPAD names the rosterpad program to test}"
+
+rp_client_height=627 # 9405 twips
+
+# Sets `rect` to a control's place in twips: left, top, width, height within the client area.
+rp_rect() {
+    local i
+    case $1 in
+    'Text1(24)') rect="960 240 1500 270" ;;
+    'Text1(23)') rect="960 600 1500 270" ;;
+    Text1'('*)
+        i=${1#*(}
+        i=${i%)}
+        rect="960 $((960 + 240 * i)) 1500 270"
+        ;;
+    Text2) rect="2640 240 1455 6255" ;;
+    Command1) rect="1920 6600 1215 255" ;;
+    *) fail "Rosterpad has no control $1" ;;
+    esac
+}
+
+rp_click() {
+    local left top width height
+    rp_rect "$1"
+    read -r left top width height <<<"$rect"
+    click_at $((rp_ox + (left + width / 2) / 15)) $((rp_oy + (top + height / 2) / 15))
+}
+
+# Starts Rosterpad, waits for its window Form1 and sets rp_pid, rp_win and the client area's
+# screen origin rp_ox, rp_oy.
+start_rosterpad() {
+    local log=$out/rosterpad.log
+    app_logs="$app_logs $log"
+    spawn rp_pid "$ROSTERPAD" >"$log" 2>&1
+    wait_window "$rp_pid" '^Form1$'
+    rp_win=$found
+    window_geometry "$rp_win"
+    rp_ox=$X
+    rp_oy=$((Y + HEIGHT - rp_client_height))
+    focus_window "$rp_win"
+}
+
+# rp_type BOX TEXT: replaces a box's text by typing (ASCII); rp_paste puts any text in through
+# the clipboard.
+rp_type() {
+    rp_click "$1"
+    xdotool key ctrl+a
+    if [ -n "$2" ]; then xdotool type --delay 2 -- "$2"; else xdotool key BackSpace; fi
+}
+
+rp_paste() {
+    own_selection clipboard "$2"
+    rp_click "$1"
+    xdotool key ctrl+a ctrl+v
+}
+
+# rp_save PATH: saves through Ctrl+S and the real save dialog, typing PATH there.
+rp_save() {
+    focus_window "$rp_win"
+    xdotool key ctrl+s
+    choose_file "$rp_pid" "$rp_win" "$1"
+}
+
+# Closes Rosterpad through its menu コントロール > 終了 and checks that it ended cleanly.
+close_rosterpad() {
+    focus_window "$rp_win"
+    click_at $((rp_ox + 20)) $((rp_oy - 8))
+    wait_window "$rp_pid" '.*' "$rp_win" # the open menu
+    xdotool key Down Down Return
+    wait_exit "$rp_pid" "Rosterpad after 終了"
+}
+
+# expect_bytes WHAT FILE EXPECTED_FILE: the two files must hold the same bytes.
+expect_bytes() {
+    if ! cmp -s "$2" "$3"; then
+        printf '%s: %s: expected the bytes\n' "$e2e_name" "$1" >&2
+        od -An -tx1 -c "$3" >&2
+        printf 'but %s holds\n' "$2" >&2
+        od -An -tx1 -c "$2" >&2 || true
+        fail "$1: wrong bytes in $2"
+    fi
+}
