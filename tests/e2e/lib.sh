@@ -24,6 +24,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 owned_pids=""
 app_logs=""
+scratch_dirs=""
 
 note() { printf '%s: %s\n' "$e2e_name" "$*"; }
 
@@ -43,6 +44,8 @@ finish() {
     fi
     for pid in $owned_pids; do kill "$pid" 2>/dev/null; done
     for pid in $owned_pids; do wait "$pid" 2>/dev/null; done
+    # shellcheck disable=SC2086
+    [ -z "$scratch_dirs" ] || rm -rf $scratch_dirs
     if [ "$status" -eq 0 ] && [ -n "$app_logs" ]; then
         # A sanitizer report in a program's output fails the test even when it went on.
         # shellcheck disable=SC2086
@@ -226,10 +229,12 @@ cancel_dialog() {
 }
 
 # expect_message PID MAIN TITLE TEXT: waits for a message box titled TITLE over the main window,
-# checks that its text contains TEXT, and answers it with OK (Return). Sets `message`.
+# checks that its text contains TEXT, and answers it with OK (Return). Sets `message`, and
+# `message_shown_ms` to when the box appeared.
 expect_message() {
     wait_window "$1" '.*' "$2"
     dialog=$found
+    message_shown_ms=$(now_ms)
     expect_text "title of the message box" "$(xdotool getwindowname "$dialog")" "$3"
     window_geometry "$dialog"
     # The message text is selectable: a triple click selects it all, into the primary selection.
