@@ -2,8 +2,7 @@
 
 #include "dialogs.h"
 
-void recordPlayerEvent(MatchSheet &sheet, Side side, int row, Dialogs &dialogs)
-{
+void recordPlayerEvent(MatchSheet &sheet, Side side, int row, Dialogs &dialogs) {
     Q_UNUSED(sheet);
     Q_UNUSED(side);
     Q_UNUSED(row);
