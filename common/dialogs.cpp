@@ -21,6 +21,7 @@ void WidgetDialogs::showMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::PlainText); // messages may quote what the operator typed
     box.exec();
 }
 
