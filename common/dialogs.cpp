@@ -19,6 +19,7 @@ QString WidgetDialogs::chooseFileToSave(const QString &dialogName) {
 void WidgetDialogs::showMessage(const QString &text) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::PlainText); // messages may quote what the operator typed
     box.exec();
 }
 

@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "dialogs.h"
 #include "events.h"
+#include "goal_count.h"
 #include "reports.h"
 #include "roster_load.h"
 #include "twips.h"
@@ -340,9 +341,10 @@ void ConsoleWindow::startUp() {
     m_sheet.selectKind(std::nullopt);
     for (Side side : {Side::Home, Side::Away}) {
         SideCells &cells = m_sheet.cells(side);
-        int total = 0;
+        qint64 total = 0;
+        // The cells are empty here; an empty or unreadable cell counts as no goals.
         for (QLineEdit *goal : cells.goals)
-            total += goal->text().toInt();
+            total += readGoalCount(goal->text(), side).value_or(0);
         cells.score->setText(QString::number(total));
     }
 }
