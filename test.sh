@@ -24,8 +24,10 @@ stop_xvfb() {
 trap stop_xvfb EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-# -displayfd picks a free display number and writes it once the server accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+# -displayfd picks a free display number and writes it once the server accepts clients;
+# -noreset keeps the server from resetting, and refusing clients meanwhile, whenever the last
+# client leaves.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [ -s "$display_file" ] && break

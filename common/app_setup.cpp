@@ -6,8 +6,9 @@
 #include <QTranslator>
 
 void setUpApplication(QApplication &app, const QString &name) {
+    // The name only, not a display name: Qt would add a display name to every window caption
+    // ("Form1 — Rosterpad"). Message boxes take their title from the name all the same.
     QApplication::setApplicationName(name);
-    QApplication::setApplicationDisplayName(name);
     QApplication::setApplicationVersion(QStringLiteral(KICKTALK_VERSION));
 
     const QLocale locale;

@@ -249,7 +249,9 @@ QString saveRoster(const QString &path, const QString &text) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return saveFailure(path, saveFailureReason(path, file.errorString()));
-    if (file.write(*bytes.value) != bytes.value->size()) {
+    // write() only fills QSaveFile's buffer. A disk that is full shows when the buffer goes out,
+    // and commit() (Qt 6.4) would not notice and rename the short file over the earlier one.
+    if (file.write(*bytes.value) != bytes.value->size() || !file.flush()) {
         const QString reason = saveFailureReason(path, file.errorString());
         file.cancelWriting();
         return saveFailure(path, reason);
