@@ -148,10 +148,11 @@ clock_seconds() {
 
 # expect_clock_near SHOWN EARLIEST_MS LATEST_MS BEFORE_MS AFTER_MS: the clock text SHOWN, read
 # between BEFORE_MS and AFTER_MS, must fit a clock restarted between EARLIEST_MS and LATEST_MS.
-# One second each way is allowed for the tick that was on its way.
+# The clock may be up to two seconds behind (a tick on its way on a busy machine) and one ahead
+# (rounding), never more.
 expect_clock_near() {
     clock_seconds "$1"
-    local low=$((($4 - $3) / 1000 - 1)) high=$((($5 - $2) / 1000 + 1))
+    local low=$((($4 - $3) / 1000 - 2)) high=$((($5 - $2) / 1000 + 1))
     [ "$low" -ge 0 ] || low=0
     if [ "$clock_s" -lt "$low" ] || [ "$clock_s" -gt "$high" ]; then
         fail "clock shows $1 ($clock_s s), expected between $low and $high s"

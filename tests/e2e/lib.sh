@@ -39,8 +39,8 @@ finish() {
     local status=$?
     set +e
     if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
-        screenshot failure
-        printf '%s: screenshot and logs in %s\n' "$e2e_name" "$out" >&2
+        [ -z "${DISPLAY:-}" ] || screenshot failure
+        printf '%s: logs and any screenshot in %s\n' "$e2e_name" "$out" >&2
     fi
     for pid in $owned_pids; do kill "$pid" 2>/dev/null; done
     for pid in $owned_pids; do wait "$pid" 2>/dev/null; done
