@@ -28,7 +28,7 @@ clipboard_holds() {
     line_matches "$seen" "$1"
 }
 kt_click 'Command1(1)'
-wait_until "$wait_long" "second line on the clipboard (last seen: $seen)" clipboard_holds "$second"
+wait_until "$wait_long" "the second line on the clipboard" clipboard_holds "$second"
 
 note "after another program took the clipboard, Kicktalk's next copy takes it back"
 own_selection clipboard "another program's text"

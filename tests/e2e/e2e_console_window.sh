@@ -65,7 +65,7 @@ clock_restarted() {
     clock_seconds "$clock_text"
     [ "$clock_s" -le 2 ]
 }
-wait_until "$wait_long" "clock restarting after Kick Off (last seen $clock_text)" clock_restarted
+wait_until "$wait_long" "clock restarting after Kick Off" clock_restarted
 expect_clock_near "$clock_text" "$kick_ms" "$read_before_ms" "$read_before_ms" "$read_after_ms"
 
 note "Ctrl+C in a name cell with selected text closes the program and copies nothing"

@@ -72,13 +72,15 @@ xdotool getmouselocation >/dev/null 2>&1 || fail "cannot reach the X display $DI
 
 now_ms() { date +%s%3N; }
 
-# wait_until SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, failing after SECONDS.
+# wait_until SECONDS WHAT COMMAND...: runs COMMAND until it succeeds, failing after SECONDS. A
+# COMMAND that reads something leaves it in `seen`, which the failure shows.
 wait_until() {
     local limit=$1 what=$2
     shift 2
     local end=$(($(now_ms) + limit * 1000))
+    seen=""
     until "$@"; do
-        [ "$(now_ms)" -lt "$end" ] || fail "no $what after ${limit} s"
+        [ "$(now_ms)" -lt "$end" ] || fail "no $what after ${limit} s${seen:+ (last seen: '$seen')}"
         sleep 0.05
     done
 }
@@ -203,8 +205,7 @@ type_file_name() {
     xdotool key ctrl+a
     xdotool type --delay 2 -- "$3"
     xdotool key ctrl+a # selecting the field puts its text in the primary selection
-    wait_until "$wait_long" "'$3' in the file name field (last seen '$seen')" \
-        selection_is primary "$3"
+    wait_until "$wait_long" "'$3' in the file name field" selection_is primary "$3"
 }
 
 # accept_dialog PID: accepts the file dialog `dialog` with Return.
@@ -228,6 +229,11 @@ cancel_dialog() {
     wait_window_gone "$1" "$dialog" "the cancelled file dialog"
 }
 
+primary_holds() {
+    read_selection primary
+    [[ $seen == *"$1"* ]]
+}
+
 # expect_message PID MAIN TITLE TEXT: waits for a message box titled TITLE over the main window,
 # checks that its text contains TEXT, and answers it with OK (Return). Sets `message`, and
 # `message_shown_ms` to when the box appeared.
@@ -240,11 +246,7 @@ expect_message() {
     # The message text is selectable: a triple click selects it all, into the primary selection.
     mark_selection primary
     xdotool mousemove $((X + WIDTH / 2)) $((Y + 17)) click --repeat 3 --delay 40 1
-    message_shows() {
-        read_selection primary
-        [[ $seen == *"$1"* ]]
-    }
-    wait_until "$wait_long" "message text holding '$4' (last seen '$seen')" message_shows "$4"
+    wait_until "$wait_long" "message text holding '$4'" primary_holds "$4"
     message=$seen
     focus_window "$dialog"
     xdotool key Return
