@@ -67,6 +67,12 @@ if [ "$(id -u)" -eq 0 ]; then
     chown 65534:65534 "$locked/home"
     chmod 700 "$locked/home"
     KICKTALK=$locked/kicktalk
+    # The leak checker's suppressions too, where nobody can read them.
+    if [[ ${LSAN_OPTIONS:-} =~ (^|:)suppressions=([^:]*) ]]; then
+        suppressions=${BASH_REMATCH[2]}
+        cp "$suppressions" "$locked/lsan.supp"
+        export LSAN_OPTIONS=${LSAN_OPTIONS/"$suppressions"/"$locked/lsan.supp"}
+    fi
     start_kicktalk setpriv --reuid=65534 --regid=65534 --clear-groups \
         env HOME="$locked/home" XDG_RUNTIME_DIR="$locked/home" XDG_CONFIG_HOME="$locked/home"
 else
