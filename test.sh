@@ -18,3 +18,6 @@ DISPLAY=:$(head -n1 /tmp/kicktalk-xvfb.$$)
 export DISPLAY
 
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# The Debian package: built, installed into this machine, its programs started.
+./scripts/check-package.sh
