@@ -5,8 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-void setUpApplication(QApplication &app, const QString &name)
-{
+void setUpApplication(QApplication &app, const QString &name) {
     QApplication::setApplicationName(name);
     QApplication::setApplicationDisplayName(name);
     QApplication::setApplicationVersion(QStringLiteral(KICKTALK_VERSION));

@@ -5,34 +5,31 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
-WidgetDialogs::WidgetDialogs(QWidget *parent) : m_parent(parent) {}
+WidgetDialogs::WidgetDialogs(QWidget *parent)
+    : m_parent(parent) {}
 
-QString WidgetDialogs::chooseFileToOpen(const QString &dialogName)
-{
+QString WidgetDialogs::chooseFileToOpen(const QString &dialogName) {
     return run(fileDialog(dialogName, false));
 }
 
-QString WidgetDialogs::chooseFileToSave(const QString &dialogName)
-{
+QString WidgetDialogs::chooseFileToSave(const QString &dialogName) {
     return run(fileDialog(dialogName, true));
 }
 
-void WidgetDialogs::showMessage(const QString &text)
-{
+void WidgetDialogs::showMessage(const QString &text) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, m_parent);
+    box.setTextFormat(Qt::PlainText); // messages may quote what the operator typed
     box.exec();
 }
 
-void WidgetDialogs::showAbout()
-{
+void WidgetDialogs::showAbout() {
     QMessageBox::about(m_parent, QGuiApplication::applicationDisplayName(),
                        QStringLiteral("%1 %2").arg(QGuiApplication::applicationDisplayName(),
                                                    QCoreApplication::applicationVersion()));
 }
 
-QFileDialog *WidgetDialogs::fileDialog(const QString &dialogName, bool forSaving)
-{
+QFileDialog *WidgetDialogs::fileDialog(const QString &dialogName, bool forSaving) {
     QFileDialog *&dialog = m_fileDialogs[dialogName];
     if (!dialog) {
         dialog = new QFileDialog(m_parent);
@@ -40,14 +37,13 @@ QFileDialog *WidgetDialogs::fileDialog(const QString &dialogName, bool forSaving
         dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog->setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog->setDefaultSuffix(QStringLiteral("txt"));
-        dialog->setNameFilters({QStringLiteral("テキスト ファイル (*.txt)"),
-                                QStringLiteral("すべてのファイル (*)")});
+        dialog->setNameFilters(
+            {QStringLiteral("テキスト ファイル (*.txt)"), QStringLiteral("すべてのファイル (*)")});
     }
     return dialog;
 }
 
-QString WidgetDialogs::run(QFileDialog *dialog)
-{
+QString WidgetDialogs::run(QFileDialog *dialog) {
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return QString();
     return dialog->selectedFiles().constFirst();

@@ -8,8 +8,7 @@ class QWidget;
 
 // The modal questions a program asks. The windows talk to this interface only, so tests can
 // answer in place of the operator.
-class Dialogs
-{
+class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
@@ -25,8 +24,7 @@ public:
 };
 
 // The real dialogs: QFileDialog and QMessageBox over `parent`.
-class WidgetDialogs : public Dialogs
-{
+class WidgetDialogs : public Dialogs {
 public:
     explicit WidgetDialogs(QWidget *parent);
 

@@ -2,8 +2,7 @@
 
 namespace {
 
-QString joinLines(const QString &text, const QString &lineBreak)
-{
+QString joinLines(const QString &text, const QString &lineBreak) {
     QString out;
     out.reserve(text.size() + text.size() / 16);
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -23,6 +22,10 @@ QString joinLines(const QString &text, const QString &lineBreak)
 
 } // namespace
 
-QString withCrLf(const QString &text) { return joinLines(text, QStringLiteral("\r\n")); }
+QString withCrLf(const QString &text) {
+    return joinLines(text, QStringLiteral("\r\n"));
+}
 
-QString withLf(const QString &text) { return joinLines(text, QStringLiteral("\n")); }
+QString withLf(const QString &text) {
+    return joinLines(text, QStringLiteral("\n"));
+}

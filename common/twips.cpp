@@ -4,10 +4,11 @@
 
 #include <cmath>
 
-int twipsToPixels(int twips) { return int(std::lround(twips / 15.0)); }
+int twipsToPixels(int twips) {
+    return int(std::lround(twips / 15.0));
+}
 
-void placeInTwips(QWidget *widget, int left, int top, int width, int height)
-{
+void placeInTwips(QWidget *widget, int left, int top, int width, int height) {
     const int x = twipsToPixels(left);
     const int y = twipsToPixels(top);
     widget->setGeometry(x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y);

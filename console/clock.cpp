@@ -10,8 +10,7 @@ namespace {
 
 constexpr qint64 TickMs = 1000;
 
-qint64 monotonicMs()
-{
+qint64 monotonicMs() {
     static QElapsedTimer started = [] {
         QElapsedTimer t;
         t.start();
@@ -25,16 +24,14 @@ qint64 monotonicMs()
 MatchClock::MatchClock(MatchSheet &sheet, QObject *parent, TimeSource now)
     : QObject(parent)
     , m_sheet(sheet)
-    , m_now(now ? std::move(now) : TimeSource(monotonicMs))
-{
+    , m_now(now ? std::move(now) : TimeSource(monotonicMs)) {
     m_timer.setObjectName(QStringLiteral("Timer1"));
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &MatchClock::onTimer);
+    connect(&m_timer, &QTimer::timeout, this, &MatchClock::keepTime);
 }
 
-void MatchClock::start()
-{
+void MatchClock::start() {
     m_minutes = 0;
     m_seconds = 0;
     m_phaseStartMs = m_now();
@@ -42,14 +39,12 @@ void MatchClock::start()
     armTimer();
 }
 
-void MatchClock::tick()
-{
+void MatchClock::tick() {
     advance();
     refresh();
 }
 
-void MatchClock::refresh()
-{
+void MatchClock::refresh() {
     const QString shown = text();
     if (m_sheet.clock->text() != shown)
         m_sheet.clock->setText(shown);
@@ -57,8 +52,7 @@ void MatchClock::refresh()
     m_sheet.bar->setValue(int(qMin<qint64>(elapsed, BarMaximum)));
 }
 
-void MatchClock::kickOff()
-{
+void MatchClock::kickOff() {
     m_minutes = 0;
     m_seconds = 0;
     m_phaseStartMs = m_now();
@@ -66,14 +60,13 @@ void MatchClock::kickOff()
     armTimer();
 }
 
-QString MatchClock::text() const
-{
-    return QString::number(m_minutes) + (m_seconds < 10 ? QStringLiteral(":0") : QStringLiteral(":"))
-           + QString::number(m_seconds);
+QString MatchClock::text() const {
+    return QString::number(m_minutes) +
+           (m_seconds < 10 ? QStringLiteral(":0") : QStringLiteral(":")) +
+           QString::number(m_seconds);
 }
 
-void MatchClock::advance()
-{
+void MatchClock::advance() {
     if (m_seconds == 59) {
         m_seconds = 0;
         ++m_minutes;
@@ -82,8 +75,7 @@ void MatchClock::advance()
     }
 }
 
-void MatchClock::onTimer()
-{
+void MatchClock::keepTime() {
     const qint64 due = (m_now() - m_phaseStartMs) / TickMs;
     if (due > m_ticksSincePhase) {
         // Seconds the event loop could not deliver are counted without being shown one by one.
@@ -97,8 +89,7 @@ void MatchClock::onTimer()
     armTimer();
 }
 
-void MatchClock::armTimer()
-{
+void MatchClock::armTimer() {
     const qint64 nextDue = m_phaseStartMs + (m_ticksSincePhase + 1) * TickMs;
     m_timer.start(int(qBound<qint64>(1, nextDue - m_now(), TickMs)));
 }

@@ -14,8 +14,7 @@ struct MatchSheet;
 // timer is re-armed for the next whole second after the last kick-off, and seconds that passed
 // while the event loop was held up are made up at the next event. So the clock neither drifts
 // nor falls behind when ticks are late or dropped.
-class MatchClock : public QObject
-{
+class MatchClock : public QObject {
     Q_OBJECT
 
 public:
@@ -41,12 +40,14 @@ public:
     int seconds() const { return m_seconds; }
     QString text() const;
 
-    // The timer that drives the tick, for tests that want to see it armed.
+    // Runs at each timer event: counts every second due since the last kick-off, then arms the
+    // timer for the next one.
+    void keepTime();
+
     const QTimer &timer() const { return m_timer; }
 
 private:
     void advance();
-    void onTimer();
     void armTimer();
 
     MatchSheet &m_sheet;

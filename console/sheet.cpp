@@ -12,21 +12,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-QColor colourFromNumber(int colourNumber)
-{
+QColor colourFromNumber(int colourNumber) {
     return QColor(colourNumber & 0xff, (colourNumber >> 8) & 0xff, (colourNumber >> 16) & 0xff);
 }
 
-std::optional<EventKind> MatchSheet::selectedKind() const
-{
+std::optional<EventKind> MatchSheet::selectedKind() const {
     const int id = optionGroup->checkedId();
     if (id < 0)
         return std::nullopt;
     return static_cast<EventKind>(id);
 }
 
-void MatchSheet::selectKind(std::optional<EventKind> kind)
-{
+void MatchSheet::selectKind(std::optional<EventKind> kind) {
     if (kind) {
         options[static_cast<int>(*kind)]->setChecked(true);
         return;
@@ -38,23 +35,29 @@ void MatchSheet::selectKind(std::optional<EventKind> kind)
     optionGroup->setExclusive(true);
 }
 
-QString MatchSheet::reportText() const { return withCrLf(report->toPlainText()); }
+QString MatchSheet::reportText() const {
+    return withCrLf(report->toPlainText());
+}
 
-void MatchSheet::setReportText(const QString &text) { report->setPlainText(withLf(text)); }
+void MatchSheet::setReportText(const QString &text) {
+    report->setPlainText(withLf(text));
+}
 
-QString MatchSheet::periodText() const { return period->currentText(); }
+QString MatchSheet::periodText() const {
+    return period->currentText();
+}
 
-void MatchSheet::copyReport() const { QGuiApplication::clipboard()->setText(reportText()); }
+void MatchSheet::copyReport() const {
+    QGuiApplication::clipboard()->setText(reportText());
+}
 
-void markName(QLineEdit *nameCell, int colourNumber)
-{
+void markName(QLineEdit *nameCell, int colourNumber) {
     QPalette palette = nameCell->palette();
     palette.setColor(QPalette::Base, colourFromNumber(colourNumber));
     nameCell->setPalette(palette);
 }
 
-void withdraw(QPushButton *button)
-{
+void withdraw(QPushButton *button) {
     button->setEnabled(false);
     button->hide();
 }

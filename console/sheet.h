@@ -57,9 +57,9 @@ struct SideCells {
 struct MatchSheet {
     SideCells home;
     SideCells away;
-    QComboBox *period = nullptr;  // Combo1
-    QLineEdit *clock = nullptr;   // Text10
-    QProgressBar *bar = nullptr;  // ProgressBar1
+    QComboBox *period = nullptr;             // Combo1
+    QLineEdit *clock = nullptr;              // Text10
+    QProgressBar *bar = nullptr;             // ProgressBar1
     std::array<QRadioButton *, 9> options{}; // Option1(0..8)
     QButtonGroup *optionGroup = nullptr;
     QPlainTextEdit *report = nullptr; // Text1

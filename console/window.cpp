@@ -3,6 +3,7 @@
 #include "clock.h"
 #include "dialogs.h"
 #include "events.h"
+#include "goal_count.h"
 #include "reports.h"
 #include "roster_load.h"
 #include "twips.h"
@@ -30,21 +31,18 @@ constexpr int RowTop = 840;
 constexpr int RowStep = 240;
 constexpr int ManagerRowTop = 6480;
 
-QString indexed(const char *name, int index)
-{
+QString indexed(const char *name, int index) {
     return QLatin1String(name) + u'(' + QString::number(index) + u')';
 }
 
-QLineEdit *textBox(QWidget *area, const QString &name, Qt::Alignment alignment)
-{
+QLineEdit *textBox(QWidget *area, const QString &name, Qt::Alignment alignment) {
     auto *box = new QLineEdit(area);
     box->setObjectName(name);
     box->setAlignment(alignment | Qt::AlignVCenter);
     return box;
 }
 
-QPushButton *button(QWidget *area, const QString &name, const QString &caption)
-{
+QPushButton *button(QWidget *area, const QString &name, const QString &caption) {
     auto *b = new QPushButton(caption, area);
     b->setObjectName(name);
     b->setAutoDefault(false);
@@ -52,16 +50,14 @@ QPushButton *button(QWidget *area, const QString &name, const QString &caption)
 }
 
 QLabel *label(QWidget *area, const QString &name, const QString &caption,
-              Qt::Alignment alignment = Qt::AlignLeft)
-{
+              Qt::Alignment alignment = Qt::AlignLeft) {
     auto *l = new QLabel(caption, area);
     l->setObjectName(name);
     l->setAlignment(alignment | Qt::AlignTop);
     return l;
 }
 
-QFont scoreFont()
-{
+QFont scoreFont() {
     QFont font;
     // The Windows family first; IPAPGothic is what Linux draws in its place.
     font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
@@ -70,8 +66,7 @@ QFont scoreFont()
     return font;
 }
 
-QLabel *scoreLabel(QWidget *area, const QString &name)
-{
+QLabel *scoreLabel(QWidget *area, const QString &name) {
     QLabel *score = label(area, name, name, Qt::AlignHCenter);
     score->setFont(scoreFont());
     return score;
@@ -85,15 +80,14 @@ struct OptionPlace {
     QColor captionColour;
 };
 
-bool isCloseKey(const QKeyEvent *event)
-{
+bool isCloseKey(const QKeyEvent *event) {
     return event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_C);
 }
 
 } // namespace
 
-ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent) : QMainWindow(parent)
-{
+ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent)
+    : QMainWindow(parent) {
     setObjectName(QStringLiteral("Live"));
     setWindowTitle(QStringLiteral("Kicktalk"));
     if (!dialogs) {
@@ -126,8 +120,7 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent) : QMainWindow(pa
 
 ConsoleWindow::~ConsoleWindow() = default;
 
-void ConsoleWindow::buildTopStrip(QWidget *area)
-{
+void ConsoleWindow::buildTopStrip(QWidget *area) {
     placeInTwips(button(area, QStringLiteral("Command5"), QStringLiteral("入力")), 480, 480, 975,
                  255);
     m_sheet.home.names[TeamRow] = textBox(area, indexed("Text6", TeamRow), Qt::AlignLeft);
@@ -162,8 +155,7 @@ void ConsoleWindow::buildTopStrip(QWidget *area)
                  255);
 }
 
-void ConsoleWindow::buildPlayerRows(QWidget *area)
-{
+void ConsoleWindow::buildPlayerRows(QWidget *area) {
     for (int i = 0; i < PlayerRows; ++i) {
         const int top = RowTop + RowStep * i;
         SideCells &home = m_sheet.home;
@@ -188,8 +180,7 @@ void ConsoleWindow::buildPlayerRows(QWidget *area)
     }
 }
 
-void ConsoleWindow::buildManagerRow(QWidget *area)
-{
+void ConsoleWindow::buildManagerRow(QWidget *area) {
     const int top = ManagerRowTop;
     placeInTwips(label(area, QStringLiteral("Label3"), QStringLiteral("得点"), Qt::AlignHCenter),
                  480, top, 375, 255);
@@ -206,12 +197,13 @@ void ConsoleWindow::buildManagerRow(QWidget *area)
     m_sheet.away.buttons[ManagerRow] =
         button(area, indexed("Command2", ManagerRow), QStringLiteral("○"));
     placeInTwips(m_sheet.away.buttons[ManagerRow], 8040, top, 400, 255);
-    placeInTwips(label(area, QStringLiteral("Label6"), QStringLiteral("得点")), 8520, top, 375, 255);
-    placeInTwips(label(area, QStringLiteral("Label7"), QStringLiteral("黄紙")), 9000, top, 375, 255);
+    placeInTwips(label(area, QStringLiteral("Label6"), QStringLiteral("得点")), 8520, top, 375,
+                 255);
+    placeInTwips(label(area, QStringLiteral("Label7"), QStringLiteral("黄紙")), 9000, top, 375,
+                 255);
 }
 
-void ConsoleWindow::buildMiddleColumn(QWidget *area)
-{
+void ConsoleWindow::buildMiddleColumn(QWidget *area) {
     placeInTwips(button(area, QStringLiteral("Command7"), QStringLiteral("Kick Off")), 4440, 840,
                  975, 255);
 
@@ -253,8 +245,7 @@ void ConsoleWindow::buildMiddleColumn(QWidget *area)
                  975, 255);
 }
 
-void ConsoleWindow::buildReportBox(QWidget *area)
-{
+void ConsoleWindow::buildReportBox(QWidget *area) {
     m_sheet.report = new QPlainTextEdit(area);
     m_sheet.report->setObjectName(QStringLiteral("Text1"));
     m_sheet.report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -262,8 +253,7 @@ void ConsoleWindow::buildReportBox(QWidget *area)
     placeInTwips(m_sheet.report, 1560, 6840, 6735, 735);
 }
 
-void ConsoleWindow::buildMenus()
-{
+void ConsoleWindow::buildMenus() {
     QMenu *file = menuBar()->addMenu(QStringLiteral("コントロール"));
     file->setObjectName(QStringLiteral("file"));
     m_close = file->addAction(QStringLiteral("閉じる(&C)"));
@@ -279,8 +269,7 @@ void ConsoleWindow::buildMenus()
     connect(info, &QAction::triggered, this, [this] { m_dialogs->showAbout(); });
 }
 
-void ConsoleWindow::bindEvents()
-{
+void ConsoleWindow::bindEvents() {
     for (int i = 0; i < ButtonRows; ++i) {
         connect(m_sheet.home.buttons[i], &QPushButton::clicked, this,
                 [this, i] { recordPlayerEvent(m_sheet, Side::Home, i, *m_dialogs); });
@@ -302,8 +291,7 @@ void ConsoleWindow::bindEvents()
     connect(m_close, &QAction::triggered, this, &QWidget::close);
 }
 
-void ConsoleWindow::setTabOrder()
-{
+void ConsoleWindow::setTabOrder() {
     // The player buttons come first, home then away; everything else follows in its own order.
     QList<QWidget *> order;
     for (int i = 0; i < PlayerRows; ++i)
@@ -312,27 +300,27 @@ void ConsoleWindow::setTabOrder()
         order.append(m_sheet.away.buttons[i]);
     const QList<QWidget *> all = centralWidget()->findChildren<QWidget *>();
     for (QWidget *widget : all) {
-        if (widget->focusPolicy() & Qt::TabFocus && widget->parentWidget() == centralWidget()
-            && !order.contains(widget))
+        if (widget->focusPolicy() & Qt::TabFocus && widget->parentWidget() == centralWidget() &&
+            !order.contains(widget))
             order.append(widget);
     }
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void ConsoleWindow::letCloseShortcutWin()
-{
-    // Text boxes claim Ctrl+C for copying before any shortcut is looked at; the window takes the
-    // key from them so that "閉じる" works wherever the focus is.
+void ConsoleWindow::letCloseShortcutWin() {
+    // Text boxes (and the period box for its line edit) claim Ctrl+C for copying before any
+    // shortcut is looked at; the window takes the key from them so that "閉じる" works wherever the
+    // focus is.
     const QList<QWidget *> all = centralWidget()->findChildren<QWidget *>();
     for (QWidget *widget : all) {
-        if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget))
+        if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget) ||
+            qobject_cast<QComboBox *>(widget))
             widget->installEventFilter(this);
     }
 }
 
-bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event)
-{
+bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::ShortcutOverride && isCloseKey(static_cast<QKeyEvent *>(event))) {
         event->ignore();
         return true;
@@ -340,8 +328,7 @@ bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void ConsoleWindow::startUp()
-{
+void ConsoleWindow::startUp() {
     m_clock->start();
     m_sheet.clock->setText(QStringLiteral("0"));
     m_sheet.period->setEditText(QStringLiteral("1st"));
@@ -354,9 +341,10 @@ void ConsoleWindow::startUp()
     m_sheet.selectKind(std::nullopt);
     for (Side side : {Side::Home, Side::Away}) {
         SideCells &cells = m_sheet.cells(side);
-        int total = 0;
+        qint64 total = 0;
+        // The cells are empty here; an empty or unreadable cell counts as no goals.
         for (QLineEdit *goal : cells.goals)
-            total += goal->text().toInt();
+            total += readGoalCount(goal->text(), side).value_or(0);
         cells.score->setText(QString::number(total));
     }
 }

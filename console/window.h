@@ -10,8 +10,7 @@ class Dialogs;
 class MatchClock;
 
 // Kicktalk's one window, "Live": both squads, the clock, the event kinds and the report box.
-class ConsoleWindow : public QMainWindow
-{
+class ConsoleWindow : public QMainWindow {
     Q_OBJECT
 
 public:

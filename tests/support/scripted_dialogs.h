@@ -6,8 +6,7 @@
 #include <QStringList>
 
 // Answers the programs' modal questions from prepared answers and records what was asked.
-class ScriptedDialogs : public Dialogs
-{
+class ScriptedDialogs : public Dialogs {
 public:
     // Paths handed out by the file dialogs, in turn; an empty string is a cancelled dialog.
     // When none is left, a dialog is cancelled.
@@ -23,8 +22,7 @@ public:
     void showAbout() override { ++aboutShown; }
 
 private:
-    QString answer(const QString &dialogName)
-    {
+    QString answer(const QString &dialogName) {
         dialogsShown.append(dialogName);
         return answers.isEmpty() ? QString() : answers.dequeue();
     }
