@@ -37,6 +37,8 @@ QFileDialog *WidgetDialogs::fileDialog(const QString &dialogName, bool forSaving
         dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog->setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog->setDefaultSuffix(QStringLiteral("txt"));
+        // A save replaces an existing file without a question.
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, forSaving);
         dialog->setNameFilters(
             {QStringLiteral("テキスト ファイル (*.txt)"), QStringLiteral("すべてのファイル (*)")});
     }

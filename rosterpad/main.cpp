@@ -1,0 +1,12 @@
+#include "app_setup.h"
+#include "rosterpad/window.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    setUpApplication(app, QStringLiteral("Rosterpad"));
+    RosterWindow window;
+    window.show();
+    return app.exec();
+}
