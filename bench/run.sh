@@ -86,11 +86,9 @@ awk 'NR == 1 { m = $2; p = $3; r = $4; next }
   "$work/medians"
 
 echo "One player event, click to new clipboard text, on the real window"
-if [ -x "$bin/bench/bench_click" ]; then
-  "$bin/bench/bench_click" | sed 's/^/  /'
-else
-  echo "  (bench_click is not built in this tree)"
-fi
+"$bin/bench/bench_click" >"$work/click"
+awk -F'"' '/^RESULT/ { kind = $2; next }
+           kind != "" { sub(/^ +/, ""); printf "  %-18s %s\n", kind ":", $0; kind = "" }' "$work/click"
 
 echo "Match clock over $clock_minutes minutes, machine idle"
 printf '  '
