@@ -59,7 +59,10 @@ for turn in $(seq 0 "$turns"); do
   for i in $(seq 0 $((count - 1))); do
     entry=$(echo "$programs" | cut -d' ' -f$(((turn + i) % count + 1)))
     name=${entry%%:*}
-    line=$("$bin/bench/startup_probe" "${entry#*:}" 2>/dev/null)
+    if ! line=$("$bin/bench/startup_probe" "${entry#*:}" 2>"$work/probe.log"); then
+      cat "$work/probe.log" >&2
+      exit 1
+    fi
     [ "$turn" -eq 0 ] || echo "$line" >>"$work/$name"
   done
 done
@@ -82,7 +85,7 @@ for entry in $programs; do
 done
 echo "Ratio to the floor (goals: start-up 1.15, memory 1.2)"
 awk 'NR == 1 { m = $2; p = $3; r = $4; next }
-     { printf "  %-10s start-up %.2f (to mapped %.2f), memory %.2f\n", $1, $3 / p, $2 / m, $4 / r }' \
+     { printf "  %-10s start-up %.2f painted, %.2f mapped; memory %.2f\n", $1, $3 / p, $2 / m, $4 / r }' \
   "$work/medians"
 
 echo "One player event, click to new clipboard text, on the real window"
