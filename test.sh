@@ -46,6 +46,9 @@ export DISPLAY KICKTALK_E2E_REQUIRED
 failed=""
 ctest --test-dir build --output-on-failure -j "$(nproc)" || failed="$failed build"
 
+# The Debian package: built, installed into this machine, its programs started.
+./scripts/check-package.sh || failed="$failed package"
+
 ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
@@ -58,4 +61,4 @@ if [ -n "$failed" ]; then
   echo "FAILED:$failed" >&2
   exit 1
 fi
-echo "All suites passed: build, build-asan, fuzzing"
+echo "All suites passed: build, package, build-asan, fuzzing"

@@ -32,7 +32,7 @@ constexpr int RowStep = 240;
 constexpr int ManagerRowTop = 6480;
 
 QString indexed(const char *name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+    return QLatin1String(name) + u'(' + QString::number(index) + u')';
 }
 
 QLineEdit *textBox(QWidget *area, const QString &name, Qt::Alignment alignment) {

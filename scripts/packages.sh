@@ -5,9 +5,11 @@ set -eu
 
 packages="cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n
   fonts-ipafont-gothic xvfb xauth x11-utils xdotool xclip imagemagick
+  libxdamage-dev desktop-file-utils
   clang libclang-rt-14-dev dpkg-dev file procps"
 if [ "${1:-}" = "--run-only" ]; then
-  packages="cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic"
+  packages="cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
+    libxdamage-dev"
 fi
 
 missing=""

@@ -1,0 +1,112 @@
+#!/bin/sh
+# Prints the benchmark figures of the Release build:
+#   - start-up to the window on screen and resident memory with the window shown, for Kicktalk
+#     and Rosterpad against the floor program, measured in alternating turns on one Xvfb display;
+#   - one player event, click to new clipboard text, on the real window;
+#   - the match clock against the monotonic clock, with the machine idle and with every core
+#     busy.
+#
+#   bench/run.sh [--turns N] [--clock-minutes M]     (defaults: 21 turns, 0.5 minutes)
+#   bench/run.sh --clock-minutes 10                  the figure the README quotes
+set -eu
+here=$(cd "$(dirname "$0")/.." && pwd)
+turns=21
+clock_minutes=0.5
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --turns) turns=$2; shift 2 ;;
+    --clock-minutes) clock_minutes=$2; shift 2 ;;
+    *) echo "usage: bench/run.sh [--turns N] [--clock-minutes M]" >&2; exit 2 ;;
+  esac
+done
+
+"$here/scripts/packages.sh"
+"$here/scripts/build.sh" "$here/build" >/dev/null
+bin=$here/build
+
+work=$(mktemp -d)
+stress=""
+cleanup() {
+  # shellcheck disable=SC2086
+  [ -z "$stress" ] || kill $stress 2>/dev/null || true
+  [ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+# One private display for every measurement, no window manager.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+DISPLAY=:$(head -n1 "$work/display")
+XDG_RUNTIME_DIR=$work
+# As a Japanese desktop runs the programs: under a Japanese locale they load Qt's translations.
+LANG=ja_JP.UTF-8
+export DISPLAY XDG_RUNTIME_DIR LANG
+
+programs="floor:$bin/bench/floor_window kicktalk:$bin/console/kicktalk"
+if [ -x "$bin/rosterpad/rosterpad" ]; then
+  programs="$programs rosterpad:$bin/rosterpad/rosterpad"
+fi
+
+# Turn k starts with the k-th program, so that no program always comes first or last. One
+# uncounted turn first fills the page cache for all.
+count=$(echo "$programs" | wc -w)
+for turn in $(seq 0 "$turns"); do
+  for i in $(seq 0 $((count - 1))); do
+    entry=$(echo "$programs" | cut -d' ' -f$(((turn + i) % count + 1)))
+    name=${entry%%:*}
+    if ! line=$("$bin/bench/startup_probe" "${entry#*:}" 2>"$work/probe.log"); then
+      cat "$work/probe.log" >&2
+      exit 1
+    fi
+    [ "$turn" -eq 0 ] || echo "$line" >>"$work/$name"
+  done
+done
+
+median() { # field name, file
+  sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | sort -n |
+    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+echo "Start-up and memory: median of $turns turns on Xvfb ($(nproc) cores)"
+printf '  %-10s %14s %14s %10s\n' program "mapped (ms)" "painted (ms)" "RSS (MiB)"
+for entry in $programs; do
+  name=${entry%%:*}
+  mapped=$(median mapped_ms "$work/$name")
+  painted=$(median painted_ms "$work/$name")
+  rss=$(median rss_kib "$work/$name")
+  echo "$name $mapped $painted $rss" >>"$work/medians"
+  awk -v n="$name" -v m="$mapped" -v p="$painted" -v r="$rss" \
+    'BEGIN { printf "  %-10s %14.1f %14.1f %10.1f\n", n, m, p, r / 1024 }'
+done
+echo "Ratio to the floor (goals: start-up 1.15, memory 1.2)"
+awk 'NR == 1 { m = $2; p = $3; r = $4; next }
+     { printf "  %-10s start-up %.2f painted, %.2f mapped; memory %.2f\n", $1, $3 / p, $2 / m, $4 / r }' \
+  "$work/medians"
+
+echo "One player event, click to new clipboard text, on the real window"
+"$bin/bench/bench_click" >"$work/click"
+awk -F'"' '/^RESULT/ { kind = $2; next }
+           kind != "" { sub(/^ +/, ""); printf "  %-18s %s\n", kind ":", $0; kind = "" }' "$work/click"
+
+echo "Match clock over $clock_minutes minutes, machine idle"
+printf '  '
+"$bin/bench/clock_accuracy" "$clock_minutes" 2>&1
+
+cores=$(nproc)
+echo "Match clock over $clock_minutes minutes, all $cores cores busy"
+# The stress loops end by themselves a little after the run, should this script be killed.
+limit=$(awk -v m="$clock_minutes" 'BEGIN { print int(m * 60 + 120) }')
+for _ in $(seq "$cores"); do
+  timeout "$limit" sh -c 'while :; do :; done' &
+  stress="$stress $!"
+done
+printf '  '
+"$bin/bench/clock_accuracy" "$clock_minutes" 2>&1
+# shellcheck disable=SC2086
+kill $stress 2>/dev/null || true
+stress=""
