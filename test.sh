@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test three ways: the suite on the normal
-# build, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan), and a
-# bounded fuzzing run (build-fuzz). The suites share one private X display, stopped however the
+# build (then a check of the Debian package made from it), the same suite under AddressSanitizer
+# and UndefinedBehaviorSanitizer (build-asan), and a bounded fuzzing run (build-fuzz). The suites share one private X display, stopped however the
 # tests end. Every part runs even when an earlier one failed; the exit status says if any did.
 set -eu
 cd "$(dirname "$0")"
