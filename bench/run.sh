@@ -35,13 +35,8 @@ cleanup() {
 trap cleanup EXIT INT TERM
 
 # One private display for every measurement, no window manager.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-DISPLAY=:$(head -n1 "$work/display")
+. "$here/scripts/xvfb.sh"
+start_xvfb "$work/display"
 XDG_RUNTIME_DIR=$work
 # As a Japanese desktop runs the programs: under a Japanese locale they load Qt's translations.
 LANG=ja_JP.UTF-8

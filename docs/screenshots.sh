@@ -27,13 +27,8 @@ fail() {
   exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-DISPLAY=:$(head -n1 "$work/display")
+. "$here/scripts/xvfb.sh"
+start_xvfb "$work/display"
 XDG_RUNTIME_DIR=$work
 export DISPLAY XDG_RUNTIME_DIR
 

@@ -29,14 +29,8 @@ quietly $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --reinstall 
 echo "Installed $(basename "$deb")"
 
 if [ -z "${DISPLAY:-}" ]; then
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  xvfb=$!
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  DISPLAY=:$(head -n1 "$work/display")
-  export DISPLAY
+  . "$here/scripts/xvfb.sh"
+  start_xvfb "$work/display"
 fi
 
 # Each program that was built, with the caption its window opens with.
