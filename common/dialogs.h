@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+#include <memory>
+
 class QFileDialog;
 class QWidget;
 
@@ -39,4 +41,20 @@ private:
 
     QWidget *m_parent;
     QHash<QString, QFileDialog *> m_fileDialogs;
+};
+
+// The dialogs a window asks through: the ones it was given (a test's), or else real ones over
+// the window itself.
+class WindowDialogs {
+public:
+    WindowDialogs(Dialogs *given, QWidget *window)
+        : m_own(given ? nullptr : std::make_unique<WidgetDialogs>(window))
+        , m_dialogs(given ? given : m_own.get()) {}
+
+    Dialogs &operator*() const { return *m_dialogs; }
+    Dialogs *operator->() const { return m_dialogs; }
+
+private:
+    std::unique_ptr<Dialogs> m_own;
+    Dialogs *m_dialogs;
 };

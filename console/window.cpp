@@ -87,15 +87,10 @@ bool isCloseKey(const QKeyEvent *event) {
 } // namespace
 
 ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent)
+    , m_dialogs(dialogs, this) {
     setObjectName(QStringLiteral("Live"));
     setWindowTitle(QStringLiteral("Kicktalk"));
-    if (!dialogs) {
-        m_ownDialogs = std::make_unique<WidgetDialogs>(this);
-        dialogs = m_ownDialogs.get();
-    }
-    m_dialogs = dialogs;
-
     auto *area = new QWidget(this);
     area->setObjectName(QStringLiteral("client"));
     setCentralWidget(area);

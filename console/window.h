@@ -1,12 +1,10 @@
 #pragma once
 
+#include "dialogs.h"
 #include "sheet.h"
 
 #include <QMainWindow>
 
-#include <memory>
-
-class Dialogs;
 class MatchClock;
 
 // Kicktalk's one window, "Live": both squads, the clock, the event kinds and the report box.
@@ -38,7 +36,6 @@ private:
 
     MatchSheet m_sheet;
     MatchClock *m_clock = nullptr;
-    std::unique_ptr<Dialogs> m_ownDialogs;
-    Dialogs *m_dialogs = nullptr;
+    WindowDialogs m_dialogs;
     QAction *m_close = nullptr;
 };

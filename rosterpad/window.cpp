@@ -33,15 +33,10 @@ QLabel *label(QWidget *area, const char *name, const QString &caption, Qt::Align
 } // namespace
 
 RosterWindow::RosterWindow(Dialogs *dialogs, QWidget *parent)
-    : QMainWindow(parent) {
+    : QMainWindow(parent)
+    , m_dialogs(dialogs, this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
-    if (!dialogs) {
-        m_ownDialogs = std::make_unique<WidgetDialogs>(this);
-        dialogs = m_ownDialogs.get();
-    }
-    m_dialogs = dialogs;
-
     auto *area = new QWidget(this);
     area->setObjectName(QStringLiteral("client"));
     setCentralWidget(area);

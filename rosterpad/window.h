@@ -1,13 +1,12 @@
 #pragma once
 
+#include "dialogs.h"
 #include "roster_file.h"
 
 #include <QMainWindow>
 
 #include <array>
-#include <memory>
 
-class Dialogs;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -34,6 +33,5 @@ private:
 
     std::array<QLineEdit *, RosterSize> m_boxes{}; // Text1(0..24)
     QPlainTextEdit *m_preview = nullptr;           // Text2
-    std::unique_ptr<Dialogs> m_ownDialogs;
-    Dialogs *m_dialogs = nullptr;
+    WindowDialogs m_dialogs;
 };

@@ -107,19 +107,10 @@ close_kicktalk() {
     wait_exit "$kt_pid" "Kicktalk after Ctrl+C"
 }
 
-# kt_type CELL TEXT: replaces a cell's text by typing (ASCII only; see kt_paste).
-kt_type() {
-    kt_click "$1"
-    xdotool key ctrl+a
-    if [ -n "$2" ]; then xdotool type --delay 2 -- "$2"; else xdotool key BackSpace; fi
-}
-
-# kt_paste CELL TEXT: replaces a cell's text through the clipboard, as Japanese text is put in.
-kt_paste() {
-    own_selection clipboard "$2"
-    kt_click "$1"
-    xdotool key ctrl+a ctrl+v
-}
+# kt_type CELL TEXT and kt_paste CELL TEXT: replace a cell's text by typing (ASCII) or through
+# the clipboard, as Japanese text is put in.
+kt_type() { replace_typed kt_click "$1" "$2"; }
+kt_paste() { replace_pasted kt_click "$1" "$2"; }
 
 # kt_read CELL: sets `cell` to the text of a non-empty cell, read by selecting it all, which puts
 # it in the primary selection.

@@ -156,6 +156,20 @@ own_selection() {
     wait_until "$wait_long" "xclip owning the $1 selection" selection_is "$1" "$2"
 }
 
+# replace_typed CLICK CELL TEXT: clicks CELL with the program's CLICK function and replaces its
+# text by typing (ASCII only; replace_pasted puts any text in through the clipboard).
+replace_typed() {
+    "$1" "$2"
+    xdotool key ctrl+a
+    if [ -n "$3" ]; then xdotool type --delay 2 -- "$3"; else xdotool key BackSpace; fi
+}
+
+replace_pasted() {
+    own_selection clipboard "$3"
+    "$1" "$2"
+    xdotool key ctrl+a ctrl+v
+}
+
 sentinel_count=0
 # Puts a fresh marker text into a selection, so that a later change can be told apart.
 mark_selection() {

@@ -45,17 +45,8 @@ start_rosterpad() {
 
 # rp_type BOX TEXT: replaces a box's text by typing (ASCII); rp_paste puts any text in through
 # the clipboard.
-rp_type() {
-    rp_click "$1"
-    xdotool key ctrl+a
-    if [ -n "$2" ]; then xdotool type --delay 2 -- "$2"; else xdotool key BackSpace; fi
-}
-
-rp_paste() {
-    own_selection clipboard "$2"
-    rp_click "$1"
-    xdotool key ctrl+a ctrl+v
-}
+rp_type() { replace_typed rp_click "$1" "$2"; }
+rp_paste() { replace_pasted rp_click "$1" "$2"; }
 
 # rp_save PATH: saves through Ctrl+S and the real save dialog, typing PATH there.
 rp_save() {
