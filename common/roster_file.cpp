@@ -50,7 +50,7 @@ public:
         , m_wholeFile(wholeFile) {}
 
     // The bytes of value `number` (1-25), or the reason there is no such value.
-    Outcome<QByteArrayView> next(int number) {
+    Result<QByteArrayView> next(int number) {
         if (m_position >= m_bytes.size())
             return cutShort(
                 QStringLiteral("値が 25 個ありません（%1 個で終わっています）。").arg(number - 1));
@@ -58,32 +58,32 @@ public:
     }
 
 private:
-    Outcome<QByteArrayView> quoted(int number) {
+    Result<QByteArrayView> quoted(int number) {
         const qsizetype open = m_position;
         const qsizetype close = m_bytes.indexOf('"', open + 1);
         if (close < 0)
             return cutShort(QStringLiteral("%1 番目の値に閉じる「\"」がありません。").arg(number));
         // Whatever stands between the closing quote and the next separator is dropped.
         m_position = pastSeparator(m_bytes, fieldEnd(m_bytes, close + 1));
-        return Outcome<QByteArrayView>::success(m_bytes.sliced(open + 1, close - open - 1));
+        return Result<QByteArrayView>::success(m_bytes.sliced(open + 1, close - open - 1));
     }
 
-    Outcome<QByteArrayView> plain() {
+    Result<QByteArrayView> plain() {
         const qsizetype start = m_position;
         const qsizetype end = fieldEnd(m_bytes, start);
         // Bytes cut off at the read limit may go on beyond it: such a value is not complete.
         if (end == m_bytes.size() && !m_wholeFile)
             return beyondReadLimit();
         m_position = pastSeparator(m_bytes, end);
-        return Outcome<QByteArrayView>::success(m_bytes.sliced(start, end - start));
+        return Result<QByteArrayView>::success(m_bytes.sliced(start, end - start));
     }
 
-    Outcome<QByteArrayView> cutShort(const QString &problem) const {
-        return m_wholeFile ? Outcome<QByteArrayView>::failure(problem) : beyondReadLimit();
+    Result<QByteArrayView> cutShort(const QString &problem) const {
+        return m_wholeFile ? Result<QByteArrayView>::failure(problem) : beyondReadLimit();
     }
 
-    static Outcome<QByteArrayView> beyondReadLimit() {
-        return Outcome<QByteArrayView>::failure(
+    static Result<QByteArrayView> beyondReadLimit() {
+        return Result<QByteArrayView>::failure(
             QStringLiteral("先頭の 1 MiB に 25 個の値がありません。"));
     }
 
@@ -92,19 +92,19 @@ private:
     qsizetype m_position = 0;
 };
 
-Outcome<QString> decodeValue(QByteArrayView bytes, int number) {
+Result<QString> decodeValue(QByteArrayView bytes, int number) {
     if (bytes.contains('\0'))
-        return Outcome<QString>::failure(
+        return Result<QString>::failure(
             QStringLiteral("%1 番目の値に NUL 文字があります。").arg(number));
     DecodedText decoded = decodeCodePage932(bytes);
     if (!decoded.ok())
-        return Outcome<QString>::failure(
+        return Result<QString>::failure(
             QStringLiteral("Shift_JIS のテキストではありません（%1 番目の値）。").arg(number));
-    return Outcome<QString>::success(std::move(decoded.text));
+    return Result<QString>::success(std::move(decoded.text));
 }
 
-// Why the file at `path` cannot be opened for reading, or an empty string when it can be tried.
-QString unopenable(const QFileInfo &info) {
+// Why the file at `path` cannot be opened for reading; nothing when it can be tried.
+Problem unopenable(const QFileInfo &info) {
     if (!info.exists())
         return QStringLiteral("ファイルがありません。");
     if (info.isDir())
@@ -114,11 +114,11 @@ QString unopenable(const QFileInfo &info) {
         return QStringLiteral("普通のファイルではありません。");
     if (!info.isReadable())
         return QStringLiteral("読み取りが許されていません。");
-    return QString();
+    return std::nullopt;
 }
 
-Outcome<RosterValues> readFailure(const QString &path, const QString &reason) {
-    return Outcome<RosterValues>::failure(
+Result<RosterValues> readFailure(const QString &path, const QString &reason) {
+    return Result<RosterValues>::failure(
         QStringLiteral("「%1」を読み込めません。%2").arg(forMessage(path), reason));
 }
 
@@ -157,44 +157,43 @@ bool holdsLineBreak(const QString &text) {
 }
 
 // A box text as one line of the roster, or the reason it cannot be one.
-Outcome<QString> rosterLine(const QString &box, int row) {
+Result<QString> rosterLine(const QString &box, int row) {
     const QString refused = QStringLiteral("%1は%2ため、メンバー表に書けません。");
     const bool comma = box.contains(u',');
     if (box.startsWith(u'"'))
-        return Outcome<QString>::failure(
+        return Result<QString>::failure(
             refused.arg(rosterBoxName(row), QStringLiteral("「\"」で始まる")));
     if (comma && box.contains(u'"'))
-        return Outcome<QString>::failure(
+        return Result<QString>::failure(
             refused.arg(rosterBoxName(row), QStringLiteral("「,」と「\"」を両方含む")));
     if (holdsLineBreak(box))
-        return Outcome<QString>::failure(
+        return Result<QString>::failure(
             refused.arg(rosterBoxName(row), QStringLiteral("改行を含む")));
-    return Outcome<QString>::success(comma ? QLatin1Char('"') + box + QLatin1Char('"') : box);
+    return Result<QString>::success(comma ? QLatin1Char('"') + box + QLatin1Char('"') : box);
 }
 
 } // namespace
 
-Outcome<RosterValues> readRoster(QByteArrayView bytes, bool wholeFile) {
+Result<RosterValues> readRoster(QByteArrayView bytes, bool wholeFile) {
     if (!codePage932Available())
-        return Outcome<RosterValues>::failure(ConverterMissing);
+        return Result<RosterValues>::failure(ConverterMissing);
     ValueScanner scanner(bytes, wholeFile);
     RosterValues values;
     for (int number = 1; number <= RosterSize; ++number) {
-        const Outcome<QByteArrayView> raw = scanner.next(number);
-        if (!raw.value)
-            return Outcome<RosterValues>::failure(raw.problem);
-        Outcome<QString> value = decodeValue(*raw.value, number);
-        if (!value.value)
-            return Outcome<RosterValues>::failure(value.problem);
-        values[number - 1] = std::move(*value.value);
+        const Result<QByteArrayView> raw = scanner.next(number);
+        if (!raw.ok())
+            return Result<RosterValues>::failure(raw.problem());
+        Result<QString> value = decodeValue(raw.value(), number);
+        if (!value.ok())
+            return Result<RosterValues>::failure(value.problem());
+        values[number - 1] = std::move(value.value());
     }
-    return Outcome<RosterValues>::success(std::move(values));
+    return Result<RosterValues>::success(std::move(values));
 }
 
-Outcome<RosterValues> readRosterFile(const QString &path) {
-    const QString closed = unopenable(QFileInfo(path));
-    if (!closed.isEmpty())
-        return readFailure(path, closed);
+Result<RosterValues> readRosterFile(const QString &path) {
+    if (const Problem closed = unopenable(QFileInfo(path)))
+        return readFailure(path, *closed);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return readFailure(path, QStringLiteral("開けません（%1）。").arg(file.errorString()));
@@ -202,24 +201,24 @@ Outcome<RosterValues> readRosterFile(const QString &path) {
     if (file.error() != QFileDevice::NoError)
         return readFailure(
             path, QStringLiteral("読み取りに失敗しました（%1）。").arg(file.errorString()));
-    Outcome<RosterValues> read = readRoster(bytes, file.atEnd());
-    return read.value ? read : readFailure(path, read.problem);
+    Result<RosterValues> read = readRoster(bytes, file.atEnd());
+    return read.ok() ? read : readFailure(path, read.problem());
 }
 
-Outcome<QString> composeRoster(const RosterValues &boxes) {
+Result<QString> composeRoster(const RosterValues &boxes) {
     QStringList lines;
     for (int row = 0; row < RosterSize; ++row) {
-        Outcome<QString> line = rosterLine(boxes[row], row);
-        if (!line.value)
+        Result<QString> line = rosterLine(boxes[row], row);
+        if (!line.ok())
             return line;
-        lines.append(*line.value);
+        lines.append(line.value());
     }
-    return Outcome<QString>::success(lines.join(QStringLiteral("\r\n")));
+    return Result<QString>::success(lines.join(QStringLiteral("\r\n")));
 }
 
-Outcome<QByteArray> rosterBytes(const QString &text) {
+Result<QByteArray> rosterBytes(const QString &text) {
     if (!codePage932Available())
-        return Outcome<QByteArray>::failure(ConverterMissing);
+        return Result<QByteArray>::failure(ConverterMissing);
     const QStringList lines = withCrLf(text).split(QStringLiteral("\r\n"));
     QByteArray bytes;
     QStringList unwritable;
@@ -236,14 +235,14 @@ Outcome<QByteArray> rosterBytes(const QString &text) {
         }
     }
     if (!unwritable.isEmpty())
-        return Outcome<QByteArray>::failure(unwritableProblem(unwritable, badLines));
-    return Outcome<QByteArray>::success(bytes);
+        return Result<QByteArray>::failure(unwritableProblem(unwritable, badLines));
+    return Result<QByteArray>::success(bytes);
 }
 
-QString saveRoster(const QString &path, const QString &text) {
-    const Outcome<QByteArray> bytes = rosterBytes(text);
-    if (!bytes.value)
-        return saveFailure(path, bytes.problem);
+Problem saveRoster(const QString &path, const QString &text) {
+    const Result<QByteArray> bytes = rosterBytes(text);
+    if (!bytes.ok())
+        return saveFailure(path, bytes.problem());
     // QSaveFile writes beside the file and renames over it only when everything was written, so
     // a failure leaves an earlier file whole.
     QSaveFile file(path);
@@ -251,14 +250,14 @@ QString saveRoster(const QString &path, const QString &text) {
         return saveFailure(path, saveFailureReason(path, file.errorString()));
     // write() only fills QSaveFile's buffer. A disk that is full shows when the buffer goes out,
     // and commit() (Qt 6.4) would not notice and rename the short file over the earlier one.
-    if (file.write(*bytes.value) != bytes.value->size() || !file.flush()) {
+    if (file.write(bytes.value()) != bytes.value().size() || !file.flush()) {
         const QString reason = saveFailureReason(path, file.errorString());
         file.cancelWriting();
         return saveFailure(path, reason);
     }
     if (!file.commit())
         return saveFailure(path, saveFailureReason(path, file.errorString()));
-    return QString();
+    return std::nullopt;
 }
 
 QString rosterBoxName(int row) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "outcome.h"
+#include "result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,25 +20,25 @@ constexpr qsizetype RosterReadLimit = 1024 * 1024;
 // Reads the 25 values from the start of `bytes`. `wholeFile` says whether the bytes run to the
 // end of the file or were cut off at the read limit. Blanks around a value are kept; CR LF, a
 // lone CR and a lone LF each end a line; text after the 25th value is neither read nor checked.
-Outcome<RosterValues> readRoster(QByteArrayView bytes, bool wholeFile);
+Result<RosterValues> readRoster(QByteArrayView bytes, bool wholeFile);
 
 // Reads the roster file at `path`. A failure names the file and the reason.
-Outcome<RosterValues> readRosterFile(const QString &path);
+Result<RosterValues> readRosterFile(const QString &path);
 
 // ComposeRoster: the 25 box texts joined with CR LF, no break after the last. A text holding a
 // comma is written inside double quotes so it stays one value. A text no line can carry (one
 // that starts with a double quote, holds both a comma and a double quote, or holds a line break)
 // is refused, naming its box.
-Outcome<QString> composeRoster(const RosterValues &boxes);
+Result<QString> composeRoster(const RosterValues &boxes);
 
 // The bytes a roster file holds for `text` (the preview): the text and one CR LF, every line
 // break as one CR LF, in code page 932. A character that cannot be written is refused, naming it
 // and its line.
-Outcome<QByteArray> rosterBytes(const QString &text);
+Result<QByteArray> rosterBytes(const QString &text);
 
 // SaveRoster's writing: replaces the file at `path` with rosterBytes(text), all or nothing.
-// Returns an empty string on success, otherwise a message that names the file and the reason.
-QString saveRoster(const QString &path, const QString &text);
+// A failure names the file and the reason.
+Problem saveRoster(const QString &path, const QString &text);
 
 // How the operator knows box `row`: "選手 4 の欄", "監督の欄", "チーム名の欄".
 QString rosterBoxName(int row);

@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "goal_count.h"
+#include "result.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -77,26 +78,27 @@ QString unreadableGoalMessage(Side side, int row, const QString &cell) {
 }
 
 // Raises the goal cell by one. A cell that holds no count that can be raised is left as it
-// is; the operator is told, and the goal is not recorded.
-bool raiseGoalCell(QLineEdit *goal, Side side, int row, Dialogs &dialogs) {
+// is, and the reason is given back.
+Problem raiseGoalCell(QLineEdit *goal, Side side, int row) {
     const QString text = goal->text();
     if (text.isEmpty()) {
         goal->setText(QStringLiteral("1"));
-        return true;
+        return std::nullopt;
     }
     const std::optional<qint64> count = readGoalCount(text, side);
-    if (!count) {
-        dialogs.showMessage(unreadableGoalMessage(side, row, text));
-        return false;
-    }
+    if (!count)
+        return unreadableGoalMessage(side, row, text);
     goal->setText(goalCountText(*count + 1));
-    return true;
+    return std::nullopt;
 }
 
+// A goal that cannot be counted is not recorded; the operator is told why.
 void recordGoal(MatchSheet &sheet, Side side, int row, Dialogs &dialogs) {
     SideCells &cells = sheet.cells(side);
-    if (!raiseGoalCell(cells.goals[row], side, row, dialogs))
+    if (const Problem problem = raiseGoalCell(cells.goals[row], side, row)) {
+        dialogs.showMessage(*problem);
         return;
+    }
     sheet.setReportText(eventLine(sheet, cells, row, goalWords(side)));
     // Only the program writes the score label, so it always holds a plain number.
     cells.score->setText(QString::number(cells.score->text().toLongLong() + 1));

@@ -26,7 +26,7 @@ QString chooseRoster(Side side, Dialogs &dialogs) {
 }
 
 // A name cell cuts off longer texts, which would change the name without a word.
-QString tooLongFor(const SideCells &cells, const RosterValues &values, const QString &path) {
+Problem tooLongFor(const SideCells &cells, const RosterValues &values, const QString &path) {
     for (int row = 0; row < NameRows; ++row) {
         const int limit = cells.names[row]->maxLength();
         if (values[row].size() > limit)
@@ -35,7 +35,7 @@ QString tooLongFor(const SideCells &cells, const RosterValues &values, const QSt
                 .arg(QDir::toNativeSeparators(path), QString::number(row + 1),
                      QString::number(limit));
     }
-    return QString();
+    return std::nullopt;
 }
 
 } // namespace
@@ -48,17 +48,16 @@ void loadRoster(MatchSheet &sheet, Side side, Dialogs &dialogs) {
     const QString path = chooseRoster(side, dialogs);
     if (path.isEmpty())
         return;
-    const Outcome<RosterValues> roster = readRosterFile(path);
-    if (!roster.value) {
-        dialogs.showMessage(roster.problem);
+    const Result<RosterValues> roster = readRosterFile(path);
+    if (!roster.ok()) {
+        dialogs.showMessage(roster.problem());
         return;
     }
     SideCells &cells = sheet.cells(side);
-    const QString problem = tooLongFor(cells, *roster.value, path);
-    if (!problem.isEmpty()) {
-        dialogs.showMessage(problem);
+    if (const Problem problem = tooLongFor(cells, roster.value(), path)) {
+        dialogs.showMessage(*problem);
         return;
     }
     for (int row = 0; row < NameRows; ++row)
-        cells.names[row]->setText((*roster.value)[row]);
+        cells.names[row]->setText((roster.value())[row]);
 }

@@ -45,27 +45,26 @@ bool holdsLineBreak(const QString &text) {
 }
 
 void readBytes(QByteArrayView bytes) {
-    const Outcome<RosterValues> whole = readRoster(bytes, true);
-    const Outcome<RosterValues> cut = readRoster(bytes, false);
-    check(whole.value.has_value() == whole.problem.isEmpty());
-    if (cut.value)
-        check(whole.value && *whole.value == *cut.value);
-    if (!whole.value)
+    const Result<RosterValues> whole = readRoster(bytes, true);
+    const Result<RosterValues> cut = readRoster(bytes, false);
+    if (cut.ok())
+        check(whole.ok() && whole.value() == cut.value());
+    if (!whole.ok())
         return;
 
     bool carriable = true;
-    for (const QString &value : *whole.value) {
+    for (const QString &value : whole.value()) {
         check(asWritten(value) == value);
         carriable = carriable && !holdsLineBreak(value);
     }
-    const Outcome<QString> composed = composeRoster(*whole.value);
-    check(composed.value.has_value() == carriable);
-    if (!composed.value)
+    const Result<QString> composed = composeRoster(whole.value());
+    check(composed.ok() == carriable);
+    if (!composed.ok())
         return;
-    const Outcome<QByteArray> file = rosterBytes(*composed.value);
-    check(file.value.has_value());
-    const Outcome<RosterValues> again = readRoster(*file.value, true);
-    check(again.value && *again.value == *whole.value);
+    const Result<QByteArray> file = rosterBytes(composed.value());
+    check(file.ok());
+    const Result<RosterValues> again = readRoster(file.value(), true);
+    check(again.ok() && again.value() == whole.value());
 }
 
 void decodeBytes(QByteArrayView bytes) {
@@ -100,22 +99,22 @@ void composeBoxes(const QString &text) {
     for (int row = 0; row < RosterSize && row < parts.size(); ++row)
         boxes[row] = parts[row];
 
-    const Outcome<QString> composed = composeRoster(boxes);
+    const Result<QString> composed = composeRoster(boxes);
     bool carriable = true;
     for (const QString &box : boxes) {
         const bool quoteAndComma = box.contains(u'"') && box.contains(u',');
         carriable = carriable && !box.startsWith(u'"') && !quoteAndComma && !holdsLineBreak(box);
     }
-    check(composed.value.has_value() == carriable);
-    if (!composed.value)
+    check(composed.ok() == carriable);
+    if (!composed.ok())
         return;
-    const Outcome<QByteArray> file = rosterBytes(*composed.value);
-    if (!file.value)
+    const Result<QByteArray> file = rosterBytes(composed.value());
+    if (!file.ok())
         return; // a character code page 932 lacks
-    const Outcome<RosterValues> read = readRoster(*file.value, true);
-    check(read.value.has_value());
+    const Result<RosterValues> read = readRoster(file.value(), true);
+    check(read.ok());
     for (int row = 0; row < RosterSize; ++row)
-        check((*read.value)[row] == asWritten(boxes[row]));
+        check((read.value())[row] == asWritten(boxes[row]));
 }
 
 } // namespace

@@ -120,13 +120,13 @@ void RosterWindow::composeRoster() {
     RosterValues boxes;
     for (int row = 0; row < RosterSize; ++row)
         boxes[row] = m_boxes[row]->text();
-    const Outcome<QString> roster = ::composeRoster(boxes);
-    if (!roster.value) {
-        m_dialogs->showMessage(roster.problem);
+    const Result<QString> roster = ::composeRoster(boxes);
+    if (!roster.ok()) {
+        m_dialogs->showMessage(roster.problem());
         return;
     }
     // A multi-line box keeps '\n' breaks; CR LF would show as two.
-    m_preview->setPlainText(withLf(*roster.value));
+    m_preview->setPlainText(withLf(roster.value()));
 }
 
 void RosterWindow::saveRoster() {
@@ -134,7 +134,6 @@ void RosterWindow::saveRoster() {
     if (path.isEmpty())
         return;
     // The raw text, as toPlainText() would turn a no-break space into a plain one.
-    const QString problem = ::saveRoster(path, m_preview->document()->toRawText());
-    if (!problem.isEmpty())
-        m_dialogs->showMessage(problem);
+    if (const Problem problem = ::saveRoster(path, m_preview->document()->toRawText()))
+        m_dialogs->showMessage(*problem);
 }

@@ -26,6 +26,6 @@ echo "Installing:$missing"
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update
+$sudo apt-get -o DPkg::Lock::Timeout=900 update
 # shellcheck disable=SC2086
-$sudo apt-get install -y --no-install-recommends $missing
+$sudo apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends $missing

@@ -1,3 +1,4 @@
+#include "result_text.h"
 #include "roster_file.h"
 
 #include <QtTest>
@@ -148,9 +149,9 @@ private slots:
     void readsTheValues() {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, values);
-        const Outcome<RosterValues> read = readRoster(bytes, true);
-        QVERIFY2(read.value, qPrintable(read.problem));
-        QCOMPARE(asList(*read.value), values);
+        const Result<RosterValues> read = readRoster(bytes, true);
+        QVERIFY2(read.ok(), qPrintable(whyNot(read)));
+        QCOMPARE(asList(read.value()), values);
     }
 
     void refusesABadRoster_data() {
@@ -196,9 +197,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, wholeFile);
         QFETCH(QString, problem);
-        const Outcome<RosterValues> read = readRoster(bytes, wholeFile);
-        QVERIFY(!read.value);
-        QCOMPARE(read.problem, problem);
+        const Result<RosterValues> read = readRoster(bytes, wholeFile);
+        QVERIFY(!read.ok());
+        QCOMPARE(read.problem(), problem);
     }
 
     void readsUpToTheLimitOnly() {
@@ -207,24 +208,24 @@ private slots:
         // 25 values first, then far more than the limit of anything at all.
         const QString bigTail = dir.filePath(QStringLiteral("big-tail.txt"));
         writeFile(bigTail, plainRoster() + QByteArray(2 * RosterReadLimit, '\xff'));
-        const Outcome<RosterValues> read = readRosterFile(bigTail);
-        QVERIFY2(read.value, qPrintable(read.problem));
-        QCOMPARE(asList(*read.value), numberedValues());
+        const Result<RosterValues> read = readRosterFile(bigTail);
+        QVERIFY2(read.ok(), qPrintable(whyNot(read)));
+        QCOMPARE(asList(read.value()), numberedValues());
 
         // The 25th value would end just past the limit.
         const QByteArray first24 = joined(numberedValues().mid(0, 24), "\r\n") + "\r\n";
         const QString longLast = dir.filePath(QStringLiteral("long-last.txt"));
         writeFile(longLast, first24 + QByteArray(RosterReadLimit - first24.size(), 'x') + "\r\n");
-        QCOMPARE(readRosterFile(longLast).problem,
+        QCOMPARE(readRosterFile(longLast).problem(),
                  QStringLiteral("「%1」を読み込めません。先頭の 1 MiB に 25 個の値がありません。")
                      .arg(QDir::toNativeSeparators(longLast)));
 
         // Exactly as long as the limit, with the 25th value running to the end of the file.
         const QString exact = dir.filePath(QStringLiteral("exact.txt"));
         writeFile(exact, first24 + QByteArray(RosterReadLimit - first24.size(), 'x'));
-        const Outcome<RosterValues> exactRead = readRosterFile(exact);
-        QVERIFY2(exactRead.value, qPrintable(exactRead.problem));
-        QCOMPARE((*exactRead.value)[24].size(), RosterReadLimit - first24.size());
+        const Result<RosterValues> exactRead = readRosterFile(exact);
+        QVERIFY2(exactRead.ok(), qPrintable(whyNot(exactRead)));
+        QCOMPARE((exactRead.value())[24].size(), RosterReadLimit - first24.size());
     }
 
     void namesTheFileThatCannotBeRead_data() {
@@ -256,10 +257,10 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.txt"))), 0600), 0);
 #endif
         const QString path = dir.filePath(name);
-        const Outcome<RosterValues> read = readRosterFile(path);
-        QVERIFY(!read.value);
-        QCOMPARE(read.problem, QStringLiteral("「%1」を読み込めません。%2")
-                                   .arg(QDir::toNativeSeparators(path), reason));
+        const Result<RosterValues> read = readRosterFile(path);
+        QVERIFY(!read.ok());
+        QCOMPARE(read.problem(), QStringLiteral("「%1」を読み込めません。%2")
+                                     .arg(QDir::toNativeSeparators(path), reason));
     }
 
     void namesAFileItMayNotRead() {
@@ -269,7 +270,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("locked.txt"));
         writeFile(path, plainRoster());
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-        QCOMPARE(readRosterFile(path).problem,
+        QCOMPARE(readRosterFile(path).problem(),
                  QStringLiteral("「%1」を読み込めません。読み取りが許されていません。")
                      .arg(QDir::toNativeSeparators(path)));
     }
@@ -295,16 +296,16 @@ private slots:
     void composesTheLines() {
         QFETCH(QStringList, boxes);
         QFETCH(QString, text);
-        const Outcome<QString> composed = composeRoster(asValues(boxes));
-        QVERIFY2(composed.value, qPrintable(composed.problem));
-        QCOMPARE(*composed.value, text);
+        const Result<QString> composed = composeRoster(asValues(boxes));
+        QVERIFY2(composed.ok(), qPrintable(whyNot(composed)));
+        QCOMPARE(composed.value(), text);
 
         // What is composed reads back as the boxes.
-        const Outcome<QByteArray> bytes = rosterBytes(*composed.value);
-        QVERIFY(bytes.value);
-        const Outcome<RosterValues> read = readRoster(*bytes.value, true);
-        QVERIFY2(read.value, qPrintable(read.problem));
-        QCOMPARE(asList(*read.value), boxes);
+        const Result<QByteArray> bytes = rosterBytes(composed.value());
+        QVERIFY(bytes.ok());
+        const Result<RosterValues> read = readRoster(bytes.value(), true);
+        QVERIFY2(read.ok(), qPrintable(whyNot(read)));
+        QCOMPARE(asList(read.value()), boxes);
     }
 
     void refusesABoxNoLineCanCarry_data() {
@@ -331,9 +332,9 @@ private slots:
         QFETCH(QString, problem);
         RosterValues boxes = asValues(numberedValues());
         boxes[row] = text;
-        const Outcome<QString> composed = composeRoster(boxes);
-        QVERIFY(!composed.value);
-        QCOMPARE(composed.problem, problem);
+        const Result<QString> composed = composeRoster(boxes);
+        QVERIFY(!composed.ok());
+        QCOMPARE(composed.problem(), problem);
     }
 
     void savesTheTextAndOneCrLf_data() {
@@ -353,7 +354,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("roster.txt"));
         writeFile(path, QByteArray(1000, 'o')); // an earlier, longer file is replaced whole
-        QCOMPARE(saveRoster(path, text), QString());
+        QCOMPARE(saveRoster(path, text), Problem());
         QCOMPARE(fileBytes(path).toHex(' '), bytes.toHex(' '));
     }
 
@@ -386,8 +387,8 @@ private slots:
             QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
         const QString path = dir.filePath(name);
-        QCOMPARE(saveRoster(path, text), QStringLiteral("「%1」に保存できません。%2")
-                                             .arg(QDir::toNativeSeparators(path), reason));
+        QCOMPARE(saveRoster(path, text), Problem(QStringLiteral("「%1」に保存できません。%2")
+                                                     .arg(QDir::toNativeSeparators(path), reason)));
         QCOMPARE(fileBytes(earlier), plainRoster());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
@@ -399,12 +400,13 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("roster.txt"));
         writeFile(path, plainRoster());
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const QString problem = saveRoster(path, QStringLiteral("new"));
+        const Problem problem = saveRoster(path, QStringLiteral("new"));
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                       QFileDevice::ExeOwner));
-        QCOMPARE(problem,
-                 QStringLiteral("「%1」に保存できません。保存先のフォルダーに書き込めません。")
-                     .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(
+            problem,
+            Problem(QStringLiteral("「%1」に保存できません。保存先のフォルダーに書き込めません。")
+                        .arg(QDir::toNativeSeparators(path))));
         QCOMPARE(fileBytes(path), plainRoster());
     }
 };
