@@ -259,7 +259,8 @@ Result<QString> rosterLine(const QString &box, int row) {
             refused.arg(rosterBoxName(row), QStringLiteral("改行を含む")));
     if (box.contains(QChar::Null))
         return Result<QString>::failure(
-            refused.arg(rosterBoxName(row), QStringLiteral("NUL 文字を含む")));
+            QStringLiteral("%1は NUL 文字を含むため、メンバー表に書けません。")
+                .arg(rosterBoxName(row)));
     return Result<QString>::success(comma ? QLatin1Char('"') + box + QLatin1Char('"') : box);
 }
 
