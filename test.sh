@@ -7,9 +7,10 @@
 set -eu
 cd "$(dirname "$0")"
 here=$(pwd)
-./scripts/packages.sh
+./scripts/packages.sh --bench
 
-./scripts/build.sh build -DBUILD_TESTING=ON
+# The benchmarks are compiled too, so that a change to the window cannot break them unseen.
+./scripts/build.sh build -DBUILD_TESTING=ON -DKICKTALK_BENCH=ON
 ./scripts/build.sh build-asan -DKICKTALK_SANITIZE=ON
 ./scripts/build-fuzz.sh
 
