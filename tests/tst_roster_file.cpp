@@ -1,5 +1,6 @@
 #include "code_points.h"
 #include "codepage932.h"
+#include "files.h"
 #include "result_text.h"
 #include "roster_file.h"
 
@@ -54,17 +55,6 @@ RosterValues asValues(const QStringList &list) {
     RosterValues values;
     std::copy(list.cbegin(), list.cend(), values.begin());
     return values;
-}
-
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QString readProblem(const QString &path, const QString &reason) {
@@ -307,7 +297,7 @@ private slots:
         QVERIFY(dir.isValid());
         // 25 values first, then far more than the limit of anything at all.
         const QString bigTail = dir.filePath(QStringLiteral("big-tail.txt"));
-        writeFile(bigTail, plainRoster() + QByteArray(2 * RosterReadLimit, '\xff'));
+        QVERIFY(writeFile(bigTail, plainRoster() + QByteArray(2 * RosterReadLimit, '\xff')));
         const Result<RosterValues> read = readRosterFile(bigTail);
         QVERIFY2(read.ok(), qPrintable(whyNot(read)));
         QCOMPARE(asList(read.value()), numberedValues());
@@ -315,14 +305,15 @@ private slots:
         // The 25th value would end just past the limit.
         const QByteArray first24 = joined(numberedValues().mid(0, 24), "\r\n") + "\r\n";
         const QString longLast = dir.filePath(QStringLiteral("long-last.txt"));
-        writeFile(longLast, first24 + QByteArray(RosterReadLimit - first24.size(), 'x') + "\r\n");
+        QVERIFY(writeFile(longLast,
+                          first24 + QByteArray(RosterReadLimit - first24.size(), 'x') + "\r\n"));
         QCOMPARE(readRosterFile(longLast).problem(),
                  QStringLiteral("「%1」を読み込めません。先頭の 1 MiB に 25 個の値がありません。")
                      .arg(QDir::toNativeSeparators(longLast)));
 
         // Exactly as long as the limit, with the 25th value running to the end of the file.
         const QString exact = dir.filePath(QStringLiteral("exact.txt"));
-        writeFile(exact, first24 + QByteArray(RosterReadLimit - first24.size(), 'x'));
+        QVERIFY(writeFile(exact, first24 + QByteArray(RosterReadLimit - first24.size(), 'x')));
         const Result<RosterValues> exactRead = readRosterFile(exact);
         QVERIFY2(exactRead.ok(), qPrintable(whyNot(exactRead)));
         QCOMPARE((exactRead.value())[24].size(), RosterReadLimit - first24.size());
@@ -361,7 +352,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
-        writeFile(dir.filePath(QStringLiteral("plain.txt")), "one line\r\n");
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("plain.txt")), "one line\r\n"));
 #ifdef Q_OS_UNIX
         QVERIFY(makeSpecial(QStringLiteral("pipe"), dir.filePath(QStringLiteral("pipe.txt"))));
         QVERIFY(makeSpecial(QStringLiteral("pipe"), dir.filePath(QStringLiteral("held.txt"))));
@@ -388,7 +379,7 @@ private slots:
 
     void readsThroughALinkToAFile() {
         QTemporaryDir dir;
-        writeFile(dir.filePath(QStringLiteral("roster.txt")), plainRoster());
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("roster.txt")), plainRoster()));
         const QString link = dir.filePath(QStringLiteral("link.txt"));
         QVERIFY(QFile::link(QStringLiteral("roster.txt"), link));
         const Result<RosterValues> read = readRosterFile(link);
@@ -404,7 +395,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("roster.txt"));
         const QString file = dir.filePath(QStringLiteral("file.tmp"));
         const QString pipe = dir.filePath(QStringLiteral("pipe.tmp"));
-        writeFile(path, plainRoster());
+        QVERIFY(writeFile(path, plainRoster()));
         std::atomic<bool> stop{false};
         std::atomic<int> swaps{0};
         std::thread swapper([&] {
@@ -447,7 +438,8 @@ private slots:
         const QString failure = unprivileged([]() -> QString {
             QTemporaryDir dir;
             const QString path = dir.filePath(QStringLiteral("locked.txt"));
-            writeFile(path, plainRoster());
+            if (!writeFile(path, plainRoster()))
+                return QStringLiteral("cannot write the roster");
             QFile::setPermissions(path, QFileDevice::WriteOwner);
             const QString expected =
                 readProblem(path, QStringLiteral("読み取りが許されていません。"));
@@ -544,7 +536,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("roster.txt"));
-        writeFile(path, QByteArray(1000, 'o')); // an earlier, longer file is replaced whole
+        QVERIFY(
+            writeFile(path, QByteArray(1000, 'o'))); // an earlier, longer file is replaced whole
         QCOMPARE(saveRoster(path, text), Problem());
         QCOMPARE(fileBytes(path).toHex(' '), bytes.toHex(' '));
     }
@@ -605,7 +598,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString earlier = dir.filePath(QStringLiteral("roster.txt"));
-        writeFile(earlier, plainRoster());
+        QVERIFY(writeFile(earlier, plainRoster()));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
         const QStringList before =
             QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -640,7 +633,8 @@ private slots:
         const QString failure = unprivileged([&]() -> QString {
             QTemporaryDir dir;
             const QString earlier = dir.filePath(QStringLiteral("roster.txt"));
-            writeFile(earlier, plainRoster());
+            if (!writeFile(earlier, plainRoster()))
+                return QStringLiteral("cannot write the roster");
             QFile::setPermissions(earlier, permissions);
             const QFileDevice::Permissions open =
                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -704,7 +698,7 @@ private slots:
     void aSaveThroughALinkWritesItsFile() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("roster.txt"));
-        writeFile(file, plainRoster());
+        QVERIFY(writeFile(file, plainRoster()));
         const QString link = dir.filePath(QStringLiteral("link.txt"));
         QVERIFY(QFile::link(QStringLiteral("roster.txt"), link));
         QCOMPARE(saveRoster(link, QStringLiteral("new")), Problem());
