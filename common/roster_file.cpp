@@ -272,7 +272,9 @@ bool mayWriteInPlace(const QFileInfo &target) {
     Q_UNUSED(target);
     return false;
 #else
-    return target.isFile() && target.isWritable() && !QFileInfo(target.absolutePath()).isWritable();
+    // QSaveFile writes beside the file a link leads to, so that file's folder is the one.
+    const QFileInfo folder(QFileInfo(target.canonicalFilePath()).absolutePath());
+    return target.isFile() && target.isWritable() && !folder.isWritable();
 #endif
 }
 
