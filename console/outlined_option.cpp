@@ -1,7 +1,6 @@
 #include "outlined_option.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -22,15 +21,17 @@ void OutlinedOption::paintEvent(QPaintEvent *) {
     const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
     const QRect textRect = style()->itemTextRect(option.fontMetrics, contents,
                                                  Qt::AlignLeft | Qt::AlignVCenter, true, text());
-    // The edge is the outline of the glyphs, widened; the glyphs are then drawn over it as any
-    // caption is, so that the edge shows only around them.
-    QPainterPath outline;
-    outline.addText(textRect.left(), textRect.top() + option.fontMetrics.ascent(), font(), text());
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.strokePath(outline,
-                       QPen(QColor(60, 60, 60), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.restore();
+    // The edge is the caption drawn dark one pixel off in each of eight directions, then the
+    // caption over it in its colour: the glyphs come from the glyph cache each time, far cheaper
+    // than stroking their outlines.
+    painter.setPen(QColor(60, 60, 60));
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx != 0 || dy != 0)
+                painter.drawText(textRect.translated(dx, dy), Qt::AlignLeft | Qt::AlignVCenter,
+                                 text());
+        }
+    }
     painter.setPen(fill);
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text());
 }
