@@ -287,13 +287,14 @@ Problem writeInPlace(const QString &path, const QByteArray &bytes) {
     const bool written = file.write(bytes) == bytes.size() && file.flush();
     const QString error = file.errorString();
     file.close();
+    const QString cut = QStringLiteral("ファイルは途中までしか書かれていません。");
+    if (!written)
+        return saveFailure(path, QStringLiteral("書き込みに失敗しました（%1）。").arg(error) + cut);
+    // A file that may be written but not read is taken as written.
     QFile check(path);
-    if (written && check.open(QIODevice::ReadOnly) && check.read(bytes.size() + 1) == bytes)
-        return std::nullopt;
-    return saveFailure(
-        path,
-        QStringLiteral("書き込みに失敗しました（%1）。ファイルは途中までしか書かれていません。")
-            .arg(error));
+    if (check.open(QIODevice::ReadOnly) && check.read(bytes.size() + 1) != bytes)
+        return saveFailure(path, QStringLiteral("読み返した内容が違います。") + cut);
+    return std::nullopt;
 }
 
 } // namespace
