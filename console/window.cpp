@@ -345,21 +345,23 @@ void ConsoleWindow::bindEvents() {
     }
     connect(findChild<QPushButton *>(QStringLiteral("Command7")), &QPushButton::clicked, this,
             [this] { runOperation([this] { return recordKickOff(*m_clock); }); });
-    // The other buttons' steps bear the button's caption and note what the operation can change.
-    auto onClick = [this](const char *name, auto places, auto operation) {
+    // The other buttons' steps bear the button's caption, for a roster load followed by the
+    // side, and note what the operation can change.
+    auto onClick = [this](const char *name, const QString &side, auto places, auto operation) {
         auto *b = centralWidget()->findChild<QPushButton *>(QLatin1String(name));
-        connect(b, &QPushButton::clicked, this, [this, b, places, operation] {
-            runOperation([&] { return recordStep(m_sheet, b->text(), places, operation); });
+        const QString step = side.isEmpty() ? b->text() : b->text() + u' ' + side;
+        connect(b, &QPushButton::clicked, this, [this, step, places, operation] {
+            runOperation([&] { return recordStep(m_sheet, step, places, operation); });
         });
     };
     const QList<SheetPlace> report = reportPlaces(m_sheet);
-    onClick("Command3", report, [this] { statusReport(m_sheet); });
-    onClick("Command9", report, [this] { timeUpReport(m_sheet); });
-    onClick("Command4", report, [this] { cheerReport(m_sheet); });
-    onClick("Command8", report, [this] { nearMissReport(m_sheet); });
-    onClick("Command5", namePlaces(m_sheet, Side::Home),
+    onClick("Command3", QString(), report, [this] { statusReport(m_sheet); });
+    onClick("Command9", QString(), report, [this] { timeUpReport(m_sheet); });
+    onClick("Command4", QString(), report, [this] { cheerReport(m_sheet); });
+    onClick("Command8", QString(), report, [this] { nearMissReport(m_sheet); });
+    onClick("Command5", QStringLiteral("ホーム"), namePlaces(m_sheet, Side::Home),
             [this] { loadRoster(m_sheet, Side::Home, *m_dialogs); });
-    onClick("Command6", namePlaces(m_sheet, Side::Away),
+    onClick("Command6", QStringLiteral("アウェイ"), namePlaces(m_sheet, Side::Away),
             [this] { loadRoster(m_sheet, Side::Away, *m_dialogs); });
     connect(m_sheet.clock, &QLineEdit::textChanged, m_clock, &MatchClock::refresh);
     connect(m_close, &QAction::triggered, this, &QWidget::close);
