@@ -1,10 +1,11 @@
 #include "code_points.h"
 #include "console_fixture.h"
+#include "files.h"
+#include "metatypes.h"
 #include "sheet_step.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -18,7 +19,6 @@ namespace {
 using Clicks = std::function<void(ConsoleFixture &)>;
 } // namespace
 
-Q_DECLARE_METATYPE(Side)
 Q_DECLARE_METATYPE(EventKind)
 Q_DECLARE_METATYPE(Clicks)
 
@@ -297,17 +297,16 @@ void UndoTest::rosterLoadStep() {
     QFETCH(QString, step);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QFile roster(dir.filePath(QStringLiteral("roster.txt")));
-    QVERIFY(roster.open(QIODevice::WriteOnly));
+    QByteArray roster;
     for (int row = 0; row < NameRows; ++row)
-        roster.write("new " + QByteArray::number(row) + "\r\n");
-    roster.close();
+        roster += "new " + QByteArray::number(row) + "\r\n";
     for (int row = 0; row < NameRows; ++row)
         sheet().cells(side).names[row]->setText(QStringLiteral("old %1").arg(row));
     // A load keeps the marks, so undoing it must keep them too.
     markName(sheet().cells(side).names[3], SentOffColour);
     const QStringList before = sheetPicture(sheet());
-    m_console->dialogs.answers.append(roster.fileName());
+    m_console->dialogs.answers.append(
+        writeRoster(dir.path(), QStringLiteral("roster.txt"), roster));
 
     m_console->click(side == Side::Home ? QStringLiteral("Command5") : QStringLiteral("Command6"));
     QCOMPARE(sheet().cells(side).names[TeamRow]->text(), QStringLiteral("new 24"));
