@@ -633,6 +633,12 @@ void UndoTest::focusAfterWithdrawal() {
         QCOMPARE(stack().count(), 1);
     }
 
+    // From a button that stays, the arrow keys go on to the next player's button.
+    if (!withdrawn) {
+        QTest::keyClick(button, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), m_console->playerButton(side, Row + 1));
+    }
+
     // Redo from the button brought back goes the same way.
     trigger("undo");
     QVERIFY(button->isVisible());
