@@ -5,7 +5,9 @@
 #include "events.h"
 #include "goal_count.h"
 #include "reports.h"
+#include "roster_file.h"
 #include "roster_load.h"
+#include "row_tool_tip.h"
 #include "twips.h"
 
 #include <QButtonGroup>
@@ -100,6 +102,10 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent)
     buildMiddleColumn(area);
     buildReportBox(area);
     buildMenus();
+    for (Side side : {Side::Home, Side::Away}) {
+        for (int row = 0; row < NameRows; ++row)
+            keepRowToolTip(m_sheet.cells(side).names[row], rosterRowName(row));
+    }
 
     m_clock = new MatchClock(m_sheet, this);
     bindEvents();
