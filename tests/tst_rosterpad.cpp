@@ -1,21 +1,17 @@
 #include "code_points.h"
-#include "console_fixture.h"
+#include "files.h"
 #include "line_breaks.h"
 #include "roster_folder.h"
-#include "rosterpad/window.h"
+#include "rosterpad_fixture.h"
 #include "temporary_settings.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QAction>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -25,34 +21,6 @@ Q_DECLARE_METATYPE(Choice)
 namespace {
 
 const QString Dialog = QStringLiteral("CommonDialog1");
-
-QString boxName(int row) {
-    return QStringLiteral("Text1(%1)").arg(row);
-}
-
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// Types as the operator does: ASCII on the keyboard, Japanese through the input method.
-void typeInto(QWidget *box, const QString &text) {
-    QTest::mouseClick(box, Qt::LeftButton);
-    for (QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(box, char(c.unicode()));
-            continue;
-        }
-        QInputMethodEvent commit;
-        commit.setCommitString(c);
-        QCoreApplication::sendEvent(box, &commit);
-    }
-}
-
-// Line `number` (from 1) of a file's bytes, without its CR LF.
-QByteArray line(const QByteArray &bytes, int number) {
-    return bytes.split('\n').value(number - 1).chopped(1);
-}
 
 // A roster file's bytes: the values as lines, each ended by CR LF.
 QByteArray rosterFile(const QStringList &values) {
@@ -96,23 +64,15 @@ class TestRosterpad : public QObject {
 private:
     std::unique_ptr<TemporarySettings> m_settings;
     std::unique_ptr<QTemporaryDir> m_dir;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<RosterWindow> m_window;
+    std::unique_ptr<RosterpadFixture> m_pad;
 
-    template <typename T> T *find(const QString &name) const {
-        T *child = m_window->findChild<T *>(name);
-        if (!child)
-            qFatal("no %s in the window", qPrintable(name));
-        return child;
-    }
-    QLineEdit *box(int row) const { return find<QLineEdit>(boxName(row)); }
-    QPlainTextEdit *preview() const { return find<QPlainTextEdit>(QStringLiteral("Text2")); }
-    void compose() const {
-        QTest::mouseClick(find<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
-    }
-    void save() const { find<QAction>(QStringLiteral("save"))->trigger(); }
-    void open() const { find<QAction>(QStringLiteral("open"))->trigger(); }
-    void newRoster() const { find<QAction>(QStringLiteral("new"))->trigger(); }
+    template <typename T> T *find(const QString &name) const { return m_pad->find<T>(name); }
+    QLineEdit *box(int row) const { return m_pad->box(row); }
+    QPlainTextEdit *preview() const { return m_pad->preview(); }
+    void compose() const { m_pad->compose(); }
+    void save() const { m_pad->save(); }
+    void open() const { m_pad->open(); }
+    void newRoster() const { m_pad->newRoster(); }
     QString path(const QString &name) const { return m_dir->filePath(name); }
     QStringList filesInDir() const { return QDir(m_dir->path()).entryList(QDir::Files); }
 
@@ -121,21 +81,10 @@ private:
             box(row)->setText(texts.value(row));
     }
 
-    QStringList boxTexts() const {
-        QStringList out;
-        for (int row = 0; row < RosterSize; ++row)
-            out.append(box(row)->text());
-        return out;
-    }
-
-    void writeFile(const QString &filePath, const QByteArray &bytes) {
-        QFile file(filePath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
+    QStringList boxTexts() const { return m_pad->boxTexts(); }
 
     // The caption as the desktop shows it, "[*]" turned into "*" or dropped.
-    QString shownCaption() const { return m_window->windowHandle()->title(); }
+    QString shownCaption() const { return m_pad->window->windowHandle()->title(); }
 
     // Opens the roster file `name` through the open command, with no changes to ask about.
     void openFile(const QString &name) {
@@ -153,14 +102,12 @@ private slots:
         m_settings = std::make_unique<TemporarySettings>();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_dialogs = ScriptedDialogs();
-        m_window = std::make_unique<RosterWindow>(&m_dialogs);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_pad = std::make_unique<RosterpadFixture>();
+        QVERIFY(m_pad->start());
     }
 
     void cleanup() {
-        m_window.reset();
+        m_pad.reset();
         m_dir.reset();
         m_settings.reset();
     }
@@ -184,9 +131,9 @@ private slots:
     }
 
     void showsItsCaptionsAndSize() {
-        QCOMPARE(m_window->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Form1"));
-        QCOMPARE(m_window->centralWidget()->size(), QSize(561, 627));
+        QCOMPARE(m_pad->window->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(m_pad->window->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(m_pad->window->centralWidget()->size(), QSize(561, 627));
 
         auto *team = find<QLabel>(QStringLiteral("Label1"));
         QCOMPARE(team->text(), QStringLiteral("チーム名"));
@@ -206,7 +153,7 @@ private slots:
     }
 
     void hasItsMenus() {
-        const QList<QAction *> menus = m_window->menuBar()->actions();
+        const QList<QAction *> menus = m_pad->window->menuBar()->actions();
         QCOMPARE(menus.size(), 2);
         QCOMPARE(menus[0]->text(), QStringLiteral("コントロール"));
         QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("ctr"));
@@ -237,20 +184,20 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, dialogsShown);
         preview()->setPlainText(QStringLiteral("typed"));
-        m_dialogs.replies.append(Choice::Discard);
+        m_pad->dialogs.replies.append(Choice::Discard);
         QTest::keyClick(preview(), Qt::Key(key), Qt::ControlModifier);
-        QCOMPARE(m_dialogs.questions.size(), 1);
-        QCOMPARE(m_dialogs.dialogsShown.join(u' '), dialogsShown);
+        QCOMPARE(m_pad->dialogs.questions.size(), 1);
+        QCOMPARE(m_pad->dialogs.dialogsShown.join(u' '), dialogsShown);
     }
 
     void endCloses() {
         find<QAction>(QStringLiteral("End"))->trigger();
-        QVERIFY(!m_window->isVisible());
+        QVERIFY(!m_pad->window->isVisible());
     }
 
     void versionInfoShowsTheAboutBox() {
         find<QAction>(QStringLiteral("VarInfo"))->trigger();
-        QCOMPARE(m_dialogs.aboutShown, 1);
+        QCOMPARE(m_pad->dialogs.aboutShown, 1);
     }
 
     void ctrlSSavesWhereverTheFocusIs_data() {
@@ -265,7 +212,7 @@ private slots:
         QWidget *widget = find<QWidget>(focus);
         widget->setFocus();
         QTest::keyClick(widget, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(m_dialogs.dialogsShown, QStringList{QStringLiteral("CommonDialog1")});
+        QCOMPARE(m_pad->dialogs.dialogsShown, QStringList{QStringLiteral("CommonDialog1")});
     }
 
     void focusStartsInPlayerOneAndTabsInOrder() {
@@ -304,7 +251,7 @@ private slots:
         lines[0] = QStringLiteral("\"Smith, Jr.\"");
         QCOMPARE(preview()->toPlainText(), lines.join(u'\n'));
         QCOMPARE(preview()->document()->blockCount(), RosterSize);
-        QCOMPARE(m_dialogs.messages, QStringList());
+        QCOMPARE(m_pad->dialogs.messages, QStringList());
     }
 
     void refusesABoxNoLineCanCarry() {
@@ -315,7 +262,7 @@ private slots:
         compose();
 
         QCOMPARE(preview()->toPlainText(), QStringLiteral("earlier"));
-        QCOMPARE(m_dialogs.messages,
+        QCOMPARE(m_pad->dialogs.messages,
                  QStringList{
                      QStringLiteral("選手 7 の欄は「\"」で始まるため、メンバー表に書けません。")});
     }
@@ -347,8 +294,8 @@ private slots:
         save();
 
         QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))).toHex(' '), bytes.toHex(' '));
-        QCOMPARE(m_dialogs.messages, QStringList());
-        QCOMPARE(m_dialogs.questions.size(), 0);
+        QCOMPARE(m_pad->dialogs.messages, QStringList());
+        QCOMPARE(m_pad->dialogs.questions.size(), 0);
         // A success changes nothing in the boxes or the preview.
         QCOMPARE(preview()->toPlainText(), previewBefore);
         QCOMPARE(boxTexts(), QStringList(RosterSize, QStringLiteral("a")));
@@ -376,14 +323,15 @@ private slots:
         if (composedOnce)
             compose();
         box(0)->setText(QStringLiteral("changed"));
-        m_dialogs.replies.append(reply);
+        m_pad->dialogs.replies.append(reply);
         answerWith({path(QStringLiteral("roster.txt"))});
 
         save();
 
-        QCOMPARE(m_dialogs.questions.size(), 1);
-        QVERIFY(sameQuestion(m_dialogs.questions[0], StalePreview));
-        QCOMPARE(m_dialogs.dialogsShown, bytes.isEmpty() ? QStringList() : QStringList{Dialog});
+        QCOMPARE(m_pad->dialogs.questions.size(), 1);
+        QVERIFY(sameQuestion(m_pad->dialogs.questions[0], StalePreview));
+        QCOMPARE(m_pad->dialogs.dialogsShown,
+                 bytes.isEmpty() ? QStringList() : QStringList{Dialog});
         QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))).toHex(' '),
                  (bytes.isEmpty() ? QByteArray("<unreadable>") : bytes).toHex(' '));
     }
@@ -391,11 +339,11 @@ private slots:
     // はい composes first, and a box no line can carry stops the save there.
     void aComposeThatFailsSavesNothing() {
         box(3)->setText(QStringLiteral("\"quoted"));
-        m_dialogs.replies.append(Choice::Yes);
+        m_pad->dialogs.replies.append(Choice::Yes);
         answerWith({path(QStringLiteral("roster.txt"))});
         save();
-        QCOMPARE(m_dialogs.messages.size(), 1);
-        QCOMPARE(m_dialogs.dialogsShown, QStringList());
+        QCOMPARE(m_pad->dialogs.messages.size(), 1);
+        QCOMPARE(m_pad->dialogs.dialogsShown, QStringList());
         QCOMPARE(filesInDir(), QStringList());
     }
 
@@ -406,7 +354,7 @@ private slots:
         preview()->setPlainText(QStringLiteral("second"));
         save();
         QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))), QByteArray("first\r\n"));
-        QCOMPARE(m_dialogs.messages, QStringList());
+        QCOMPARE(m_pad->dialogs.messages, QStringList());
         QCOMPARE(filesInDir(), QStringList{QStringLiteral("roster.txt")});
     }
 
@@ -426,68 +374,17 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(QString, reason);
-        writeFile(path(QStringLiteral("roster.txt")), "earlier\r\n");
+        QVERIFY(writeFile(path(QStringLiteral("roster.txt")), "earlier\r\n"));
         preview()->setPlainText(text);
         answerWith({path(name)});
 
         save();
 
-        QCOMPARE(m_dialogs.messages,
+        QCOMPARE(m_pad->dialogs.messages,
                  QStringList{QStringLiteral("「%1」に保存できません。%2")
                                  .arg(QDir::toNativeSeparators(path(name)), reason)});
         QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))), QByteArray("earlier\r\n"));
         QCOMPARE(withLf(preview()->document()->toRawText()), text);
-    }
-
-    // A roster typed in Rosterpad loads into both sides of the console unchanged.
-    void roundTripIntoBothSidesOfTheConsole() {
-        QStringList texts(RosterSize, QString());
-        texts[0] = QStringLiteral("山田\u3000太郎");
-        texts[1] = QStringLiteral("ｽｽﾞｷ ｲﾁﾛｰ");
-        texts[2] = QStringLiteral("  佐藤  ");
-        texts[3] = QStringLiteral("佐藤, Jr.");
-        texts[4] = QStringLiteral("～－①㈱");
-        for (int row = 6; row < 21; ++row)
-            texts[row] = QStringLiteral("選手%1").arg(row + 1);
-        texts[23] = QStringLiteral("監督\u3000名前");
-        texts[24] = QStringLiteral("ＦＣ東京");
-        for (int row = 0; row < RosterSize; ++row)
-            typeInto(box(row), texts[row]);
-        QCOMPARE(boxTexts(), texts);
-        compose();
-        const QString file = path(QStringLiteral("roster.txt"));
-        answerWith({file});
-        save();
-        QCOMPARE(m_dialogs.messages, QStringList());
-
-        const QByteArray bytes = fileBytes(file);
-        QVERIFY(bytes.endsWith("\r\n"));
-        QCOMPARE(bytes.count("\r\n"), RosterSize);
-        QCOMPARE(bytes.count('\n'), RosterSize);
-        QCOMPARE(line(bytes, 1).toHex(' '),
-                 QByteArray("\x8e\x52\x93\x63\x81\x40\x91\xbe\x98\x59").toHex(' '));
-        QCOMPARE(line(bytes, 2).toHex(' '),
-                 QByteArray("\xbd\xbd\xde\xb7\x20\xb2\xc1\xdb\xb0").toHex(' '));
-        QCOMPARE(line(bytes, 3), QByteArray("  \x8d\xb2\x93\xa1  "));
-        QCOMPARE(line(bytes, 4), QByteArray("\"\x8d\xb2\x93\xa1, Jr.\""));
-        QCOMPARE(line(bytes, 5).toHex(' '),
-                 QByteArray("\x81\x60\x81\x7c\x87\x40\x87\x8a").toHex(' '));
-        QCOMPARE(line(bytes, 6), QByteArray());
-        QCOMPARE(line(bytes, 25).toHex(' '),
-                 QByteArray("\x82\x65\x82\x62\x93\x8c\x8b\x9e").toHex(' '));
-
-        ConsoleFixture console;
-        QVERIFY(console.start(0, 0));
-        console.dialogs.answers.append({file, file});
-        console.click(QStringLiteral("Command5"));
-        console.click(QStringLiteral("Command6"));
-        QCOMPARE(console.dialogs.messages, QStringList());
-        for (Side side : {Side::Home, Side::Away}) {
-            QStringList loaded;
-            for (const QLineEdit *cell : console.sheet().cells(side).names)
-                loaded.append(cell->text());
-            QCOMPARE(loaded, texts);
-        }
     }
 
     void linuxFormsAreSavedAsTheWindowsOnes() {
@@ -502,7 +399,7 @@ private slots:
     // Through the real file dialog: ".txt" is proposed from the first save on, an existing file
     // is replaced without a question, and a dialog cancelled after a save writes nothing.
     void theRealSaveDialog() {
-        writeFile(path(QStringLiteral("roster.txt")), "earlier\r\n");
+        QVERIFY(writeFile(path(QStringLiteral("roster.txt")), "earlier\r\n"));
         RosterWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -544,26 +441,26 @@ private slots:
         values[3] = QStringLiteral("Smith, Jr.");
         QByteArray bytes = rosterFile(values);
         bytes.replace("Smith, Jr.", "\"Smith, Jr.\"");
-        writeFile(path(QStringLiteral("minato.txt")), bytes);
+        QVERIFY(writeFile(path(QStringLiteral("minato.txt")), bytes));
         const QString folderBefore = rosterFolder();
 
         openFile(QStringLiteral("minato.txt"));
 
-        QCOMPARE(m_dialogs.messages, QStringList());
-        QCOMPARE(m_dialogs.questions.size(), 0);
-        QCOMPARE(m_dialogs.startFolders, QStringList{folderBefore});
+        QCOMPARE(m_pad->dialogs.messages, QStringList());
+        QCOMPARE(m_pad->dialogs.questions.size(), 0);
+        QCOMPARE(m_pad->dialogs.startFolders, QStringList{folderBefore});
         QCOMPARE(boxTexts(), values);
         values[3] = QStringLiteral("\"Smith, Jr.\"");
         QCOMPARE(preview()->toPlainText(), values.join(u'\n'));
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Form1 - minato.txt[*]"));
+        QCOMPARE(m_pad->window->windowTitle(), QStringLiteral("Form1 - minato.txt[*]"));
         QCOMPARE(shownCaption(), QStringLiteral("Form1 - minato.txt"));
 
         // The next save offers that folder and name, and saves without a question.
         answerWith({path(QStringLiteral("minato.txt"))});
         save();
-        QCOMPARE(m_dialogs.questions.size(), 0);
-        QCOMPARE(m_dialogs.startFolders.last(), m_dir->path());
-        QCOMPARE(m_dialogs.proposedNames.last(), QStringLiteral("minato.txt"));
+        QCOMPARE(m_pad->dialogs.questions.size(), 0);
+        QCOMPARE(m_pad->dialogs.startFolders.last(), m_dir->path());
+        QCOMPARE(m_pad->dialogs.proposedNames.last(), QStringLiteral("minato.txt"));
         QCOMPARE(fileBytes(path(QStringLiteral("minato.txt"))).toHex(' '), bytes.toHex(' '));
     }
 
@@ -607,19 +504,20 @@ private slots:
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("folder")));
         QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe"))).constData(), 0600), 0);
         if (!bytes.isEmpty())
-            writeFile(path(name), bytes);
+            QVERIFY(writeFile(path(name), bytes));
         // A roster opened and changed, then a bad file chosen after discarding the changes.
-        writeFile(path(QStringLiteral("good.txt")), rosterFile(numbered(QStringLiteral("g"))));
+        QVERIFY(
+            writeFile(path(QStringLiteral("good.txt")), rosterFile(numbered(QStringLiteral("g")))));
         openFile(QStringLiteral("good.txt"));
         box(0)->setText(QStringLiteral("changed"));
         const QStringList boxes = boxTexts();
         const QString previewBefore = preview()->toPlainText();
-        m_dialogs.replies.append(Choice::Discard);
+        m_pad->dialogs.replies.append(Choice::Discard);
         answerWith({path(name)});
 
         open();
 
-        QCOMPARE(m_dialogs.messages,
+        QCOMPARE(m_pad->dialogs.messages,
                  QStringList{QStringLiteral("「%1」を読み込めません。%2")
                                  .arg(QDir::toNativeSeparators(path(name)), reason)});
         QCOMPARE(boxTexts(), boxes);
@@ -627,9 +525,9 @@ private slots:
         QCOMPARE(shownCaption(), QStringLiteral("Form1 - good.txt*"));
         // The next save still offers the file that was opened.
         answerWith({QString()});
-        m_dialogs.replies.append(Choice::No);
+        m_pad->dialogs.replies.append(Choice::No);
         save();
-        QCOMPARE(m_dialogs.proposedNames.last(), QStringLiteral("good.txt"));
+        QCOMPARE(m_pad->dialogs.proposedNames.last(), QStringLiteral("good.txt"));
     }
 
     // The whole correction: open, change one name, save, and the file differs in that line only.
@@ -637,19 +535,19 @@ private slots:
         QByteArray bytes;
         for (int k = 1; k <= RosterSize; ++k)
             bytes += "\x8e\x52\x93\x63 " + QByteArray::number(k) + "\r\n"; // 山田 k
-        writeFile(path(QStringLiteral("minato.txt")), bytes);
+        QVERIFY(writeFile(path(QStringLiteral("minato.txt")), bytes));
         openFile(QStringLiteral("minato.txt"));
         box(2)->setFocus();
         box(2)->selectAll();
         QTest::keyClicks(box(2), QStringLiteral("Sato 3"));
         QCOMPARE(shownCaption(), QStringLiteral("Form1 - minato.txt*"));
-        m_dialogs.replies.append(Choice::Yes);
+        m_pad->dialogs.replies.append(Choice::Yes);
         answerWith({path(QStringLiteral("minato.txt"))});
 
         save();
 
-        QCOMPARE(m_dialogs.questions.size(), 1);
-        QVERIFY(sameQuestion(m_dialogs.questions[0], StalePreview));
+        QCOMPARE(m_pad->dialogs.questions.size(), 1);
+        QVERIFY(sameQuestion(m_pad->dialogs.questions[0], StalePreview));
         QByteArray expected = bytes;
         expected.replace("\x8e\x52\x93\x63 3\r\n", "Sato 3\r\n");
         QCOMPARE(fileBytes(path(QStringLiteral("minato.txt"))).toHex(' '), expected.toHex(' '));
@@ -661,7 +559,7 @@ private slots:
         QByteArray bytes = rosterFile(values);
         bytes.replace("n3\r\n", "\"first\r\nsecond\nthird\"\r\n");
         bytes.replace("n24\r\n", "\"coach\rname\"\r\n");
-        writeFile(path(QStringLiteral("lines.txt")), bytes);
+        QVERIFY(writeFile(path(QStringLiteral("lines.txt")), bytes));
 
         openFile(QStringLiteral("lines.txt"));
 
@@ -670,14 +568,14 @@ private slots:
         QCOMPARE(boxTexts(), values);
         QCOMPARE(preview()->toPlainText(), values.join(u'\n'));
         QCOMPARE(
-            m_dialogs.messages,
+            m_pad->dialogs.messages,
             QStringList{QStringLiteral("「%1」の選手 3 の欄・監督の欄の値は複数行にわたるため、"
                                        "改行を空白にして開きました。")
                             .arg(QDir::toNativeSeparators(path(QStringLiteral("lines.txt"))))});
         // The boxes no longer hold what the file does: closing asks.
         QCOMPARE(shownCaption(), QStringLiteral("Form1 - lines.txt*"));
-        QVERIFY(!m_window->close());
-        QVERIFY(sameQuestion(m_dialogs.questions.value(0),
+        QVERIFY(!m_pad->window->close());
+        QVERIFY(sameQuestion(m_pad->dialogs.questions.value(0),
                              unsavedChanges(QStringLiteral("「lines.txt」"))));
     }
 
@@ -697,10 +595,11 @@ private slots:
         QFETCH(QString, command);
         QFETCH(Choice, reply);
         QFETCH(bool, saveChosen);
-        writeFile(path(QStringLiteral("other.txt")), rosterFile(numbered(QStringLiteral("o"))));
+        QVERIFY(writeFile(path(QStringLiteral("other.txt")),
+                          rosterFile(numbered(QStringLiteral("o")))));
         fillBoxes({QStringLiteral("typed")});
         compose();
-        m_dialogs.replies.append(reply);
+        m_pad->dialogs.replies.append(reply);
         if (reply == Choice::Save)
             answerWith({saveChosen ? path(QStringLiteral("kept.txt")) : QString()});
         answerWith({path(QStringLiteral("other.txt"))});
@@ -711,10 +610,11 @@ private slots:
         else if (command == QLatin1String("open"))
             open();
         else
-            m_window->close();
+            m_pad->window->close();
 
-        QCOMPARE(m_dialogs.questions.size(), 1);
-        QVERIFY(sameQuestion(m_dialogs.questions[0], unsavedChanges(QStringLiteral("メンバー表"))));
+        QCOMPARE(m_pad->dialogs.questions.size(), 1);
+        QVERIFY(sameQuestion(m_pad->dialogs.questions[0],
+                             unsavedChanges(QStringLiteral("メンバー表"))));
         const bool saved = reply == Choice::Save && saveChosen;
         QCOMPARE(filesInDir().contains(QStringLiteral("kept.txt")), saved);
         if (saved)
@@ -727,7 +627,7 @@ private slots:
         if (goesOn && command == QLatin1String("open"))
             expected = numbered(QStringLiteral("o"));
         QCOMPARE(boxTexts(), expected);
-        QCOMPARE(m_window->isVisible(), !(goesOn && command == QLatin1String("close")));
+        QCOMPARE(m_pad->window->isVisible(), !(goesOn && command == QLatin1String("close")));
     }
 
     void noQuestionWithoutUnsavedChanges_data() {
@@ -740,7 +640,8 @@ private slots:
     // Untouched, just opened, or just saved: nothing to lose, nothing asked.
     void noQuestionWithoutUnsavedChanges() {
         QFETCH(QString, command);
-        writeFile(path(QStringLiteral("other.txt")), rosterFile(numbered(QStringLiteral("o"))));
+        QVERIFY(writeFile(path(QStringLiteral("other.txt")),
+                          rosterFile(numbered(QStringLiteral("o")))));
         for (int step = 0; step < 3; ++step) {
             if (step == 1)
                 openFile(QStringLiteral("other.txt"));
@@ -755,31 +656,32 @@ private slots:
             else if (command == QLatin1String("open"))
                 open(); // the dialog is cancelled
             else
-                QVERIFY(m_window->close());
-            m_window->show();
+                QVERIFY(m_pad->window->close());
+            m_pad->window->show();
         }
-        QCOMPARE(m_dialogs.questions.size(), 0);
+        QCOMPARE(m_pad->dialogs.questions.size(), 0);
     }
 
     void newEmptiesTheWindowAndForgetsTheFile() {
-        writeFile(path(QStringLiteral("other.txt")), rosterFile(numbered(QStringLiteral("o"))));
+        QVERIFY(writeFile(path(QStringLiteral("other.txt")),
+                          rosterFile(numbered(QStringLiteral("o")))));
         openFile(QStringLiteral("other.txt"));
         newRoster();
         QCOMPARE(boxTexts(), QStringList(RosterSize, QString()));
         QVERIFY(preview()->toPlainText().isEmpty());
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(m_pad->window->windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(QApplication::focusWidget(), box(0));
         // Nothing typed yet: nothing to compose, and the save starts in the roster folder again.
         answerWith({QString()});
         save();
-        QCOMPARE(m_dialogs.questions.size(), 0);
-        QCOMPARE(m_dialogs.startFolders.last(), rosterFolder());
-        QCOMPARE(m_dialogs.proposedNames.last(), QString());
+        QCOMPARE(m_pad->dialogs.questions.size(), 0);
+        QCOMPARE(m_pad->dialogs.startFolders.last(), rosterFolder());
+        QCOMPARE(m_pad->dialogs.proposedNames.last(), QString());
     }
 
     void captionNamesTheFileAndMarksChanges() {
         box(0)->setText(QStringLiteral("typed"));
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Form1")); // no file yet: no mark
+        QCOMPARE(m_pad->window->windowTitle(), QStringLiteral("Form1")); // no file yet: no mark
         QCOMPARE(shownCaption(), QStringLiteral("Form1"));
         compose();
         answerWith({path(QStringLiteral("minato.txt"))});
@@ -827,10 +729,10 @@ private slots:
     void theRealQuestionBox() {
         QFETCH(int, key);
         QFETCH(Choice, chosen);
-        WidgetDialogs dialogs(m_window.get());
+        WidgetDialogs dialogs(m_pad->window.get());
         QString title;
         QStringList buttons;
-        QTimer::singleShot(0, m_window.get(), [&] {
+        QTimer::singleShot(0, m_pad->window.get(), [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
@@ -851,12 +753,13 @@ private slots:
     // Through the real open dialog: it starts in the folder given and shows a roster saved
     // without ".txt" at first; the text-file filter comes second.
     void theRealOpenDialogShowsEveryFile() {
-        writeFile(path(QStringLiteral("minato")), rosterFile(numbered(QStringLiteral("n"))));
-        WidgetDialogs dialogs(m_window.get());
+        QVERIFY(
+            writeFile(path(QStringLiteral("minato")), rosterFile(numbered(QStringLiteral("n")))));
+        WidgetDialogs dialogs(m_pad->window.get());
         QStringList shown;
         QString folder;
-        QTimer::singleShot(0, m_window.get(), [&] {
-            auto *dialog = m_window->findChild<QFileDialog *>(Dialog);
+        QTimer::singleShot(0, m_pad->window.get(), [&] {
+            auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
             QTRY_VERIFY(dialog && QApplication::activeModalWidget() == dialog);
             // Whatever is seen, the dialog closes, so that a failure cannot hang the test.
             auto close = qScopeGuard([&] { static_cast<QDialog *>(dialog)->reject(); });
@@ -869,13 +772,13 @@ private slots:
         QCOMPARE(dialogs.chooseFileToOpen(Dialog, m_dir->path()), QString());
         QCOMPARE(folder, m_dir->path());
         QCOMPARE(shown, QStringList{QStringLiteral("minato")});
-        auto *dialog = m_window->findChild<QFileDialog *>(Dialog);
+        auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
         QCOMPARE(dialog->nameFilters(), QStringList({QStringLiteral("すべてのファイル (*)"),
                                                      QStringLiteral("テキスト ファイル (*.txt)")}));
     }
 
 private:
-    void answerWith(const QStringList &paths) { m_dialogs.answers.append(paths); }
+    void answerWith(const QStringList &paths) { m_pad->dialogs.answers.append(paths); }
 };
 
 QTEST_MAIN(TestRosterpad)
