@@ -98,9 +98,9 @@ Choice WidgetDialogs::ask(const Question &question) {
 }
 
 void WidgetDialogs::showAbout() {
-    QMessageBox::about(m_parent, QGuiApplication::applicationDisplayName(),
-                       QStringLiteral("%1 %2").arg(QGuiApplication::applicationDisplayName(),
-                                                   QCoreApplication::applicationVersion()));
+    // A plain message, so that its one button too says "OK" whatever the translations.
+    showMessage(QStringLiteral("%1 %2").arg(QGuiApplication::applicationDisplayName(),
+                                            QCoreApplication::applicationVersion()));
 }
 
 QFileDialog *WidgetDialogs::fileDialog(const QString &dialogName, bool forSaving) {
