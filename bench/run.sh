@@ -74,7 +74,7 @@ awk 'NR == 1 { m = $2; p = $3; r = $4; next }
 echo "One player event, click to new clipboard text, on the real window"
 "$bin/bench/bench_click" >"$work/click"
 awk -F'"' '/^RESULT/ { kind = $2; next }
-           kind != "" { sub(/^ +/, ""); printf "  %-18s %s\n", kind ":", $0; kind = "" }' "$work/click"
+           kind != "" { sub(/^ +/, ""); printf "  %-44s %s\n", kind ":", $0; kind = "" }' "$work/click"
 
 echo "Rosterpad's refusal of 20,000 lines that Shift_JIS cannot hold"
 "$bin/bench/bench_unwritable" >"$work/unwritable"

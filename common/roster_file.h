@@ -29,6 +29,10 @@ Result<RosterValues> readRoster(QByteArrayView bytes, bool wholeFile);
 // without waiting. A failure names the file and the reason.
 Result<RosterValues> readRosterFile(const QString &path);
 
+// Why the values read from `path` cannot go into boxes that hold at most `limit` characters
+// each; nothing when they fit. A box would cut a longer text off without a word.
+Problem tooLongForBoxes(const RosterValues &values, int limit, const QString &path);
+
 // ComposeRoster: the 25 box texts joined with CR LF, no break after the last. A text holding a
 // comma is written inside double quotes so it stays one value. A text no line can carry (one
 // that starts with a double quote, holds both a comma and a double quote, a line break or a NUL)
@@ -48,6 +52,9 @@ Result<QByteArray> rosterBytes(const QString &text);
 // emptied and written (not on Windows); a failure then leaves it cut, and says so.
 // A failure names the file and the reason.
 Problem saveRoster(const QString &path, const QString &text);
+
+// The name of row `row`: "選手 4", "監督", "チーム名".
+QString rosterRowName(int row);
 
 // How the operator knows box `row`: "選手 4 の欄", "監督の欄", "チーム名の欄".
 QString rosterBoxName(int row);
