@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUndoStack>
 
 Q_DECLARE_METATYPE(EventKind)
 
@@ -475,6 +476,12 @@ void EventsTest::noBreakSpacesStayAsTheyAre() {
 
     COMPARE_TEXT(ConsoleFixture::clipboardText(), report);
     COMPARE_TEXT(m_console->sheet().reportText(), report);
+    // Undoing the event gives the box back as it was typed.
+    const QString typed = QStringLiteral("1st\u00A0 3:10\r\n");
+    if (report != typed) {
+        m_console->window->undoStack().undo();
+        COMPARE_TEXT(m_console->sheet().reportText(), typed);
+    }
 }
 
 QTEST_MAIN(EventsTest)
