@@ -224,6 +224,7 @@ void RosterWindow::newRoster() {
     if (!mayReplaceTheRoster())
         return;
     showRoster(RosterValues(), QString());
+    m_composedFrom.reset();
     setCurrentFile(QString());
     m_boxes[0]->setFocus();
 }
@@ -273,6 +274,14 @@ RosterValues RosterWindow::boxTexts() const {
     for (int row = 0; row < RosterSize; ++row)
         texts[row] = m_boxes[row]->text();
     return texts;
+}
+
+bool RosterWindow::previewShowsTheBoxes() const {
+    if (m_composedFrom)
+        return *m_composedFrom == boxTexts();
+    // Never composed: a preview typed into an empty form is the roster as it stands, while an
+    // empty preview is no roster at all.
+    return boxTexts() == RosterValues() && !m_preview->document()->isEmpty();
 }
 
 bool RosterWindow::mayReplaceTheRoster() {

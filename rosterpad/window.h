@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <optional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -44,7 +45,7 @@ private:
     void setTabOrder();
 
     RosterValues boxTexts() const;
-    bool previewShowsTheBoxes() const { return boxTexts() == m_composedFrom; }
+    bool previewShowsTheBoxes() const;
     // Asks what becomes of unsaved changes; true when the window's roster may be replaced.
     bool mayReplaceTheRoster();
     // Puts `values` into the boxes and `preview` into the preview, which then shows the boxes.
@@ -56,7 +57,8 @@ private:
     std::array<QLineEdit *, RosterSize> m_boxes{}; // Text1(0..24)
     QPlainTextEdit *m_preview = nullptr;           // Text2
     WindowDialogs m_dialogs;
-    QString m_file;              // the roster file last opened or saved; empty when none
-    RosterValues m_composedFrom; // the box texts the preview was last composed from
+    QString m_file; // the roster file last opened or saved; empty when none
+    // The box texts the preview was last composed from; none while it was never composed.
+    std::optional<RosterValues> m_composedFrom;
     bool m_unsaved = false;
 };

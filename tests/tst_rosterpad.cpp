@@ -209,6 +209,7 @@ private slots:
 
     void ctrlSSavesWhereverTheFocusIs() {
         QFETCH(QString, focus);
+        preview()->setPlainText(QStringLiteral("typed by hand"));
         QWidget *widget = find<QWidget>(focus);
         widget->setFocus();
         QTest::keyClick(widget, Qt::Key_S, Qt::ControlModifier);
@@ -313,6 +314,27 @@ private slots:
         QTest::newRow("box changed, はい") << true << Choice::Yes << composed;
         QTest::newRow("box changed, いいえ") << true << Choice::No << earlier;
         QTest::newRow("box changed, キャンセル") << true << Choice::Cancel << QByteArray();
+    }
+
+    // An empty window was never composed either: its save asks before it writes an empty roster.
+    void anEmptyWindowAsksBeforeSaving_data() {
+        QTest::addColumn<Choice>("reply");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("はい") << Choice::Yes << QByteArray("\r\n").repeated(RosterSize);
+        QTest::newRow("いいえ") << Choice::No << QByteArray("\r\n");
+    }
+
+    void anEmptyWindowAsksBeforeSaving() {
+        QFETCH(Choice, reply);
+        QFETCH(QByteArray, bytes);
+        m_pad->dialogs.replies.append(reply);
+        answerWith({path(QStringLiteral("roster.txt"))});
+
+        save();
+
+        QCOMPARE(m_pad->dialogs.questions.size(), 1);
+        QVERIFY(sameQuestion(m_pad->dialogs.questions[0], StalePreview));
+        QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))).toHex(' '), bytes.toHex(' '));
     }
 
     void aStalePreviewAsksFirst() {
@@ -671,10 +693,12 @@ private slots:
         QVERIFY(preview()->toPlainText().isEmpty());
         QCOMPARE(m_pad->window->windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(QApplication::focusWidget(), box(0));
-        // Nothing typed yet: nothing to compose, and the save starts in the roster folder again.
+        // Nothing typed yet: an empty roster is not saved without a question, and the save
+        // starts in the roster folder again.
+        m_pad->dialogs.replies.append(Choice::No);
         answerWith({QString()});
         save();
-        QCOMPARE(m_pad->dialogs.questions.size(), 0);
+        QCOMPARE(m_pad->dialogs.questions.size(), 1);
         QCOMPARE(m_pad->dialogs.startFolders.last(), rosterFolder());
         QCOMPARE(m_pad->dialogs.proposedNames.last(), QString());
     }
