@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 WidgetDialogs::WidgetDialogs(QWidget *parent)
     : m_parent(parent) {}
@@ -28,6 +29,24 @@ void WidgetDialogs::showAbout() {
     QMessageBox::about(m_parent, QGuiApplication::applicationDisplayName(),
                        QStringLiteral("%1 %2").arg(QGuiApplication::applicationDisplayName(),
                                                    QCoreApplication::applicationVersion()));
+}
+
+void WidgetDialogs::showNotice(const QString &text) {
+    auto *box = new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                                text, QMessageBox::Ok, m_parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
+}
+
+QString WidgetDialogs::chooseLogFileToSave() {
+    const QString dialogName = QStringLiteral("logFile");
+    const bool first = !m_fileDialogs.contains(dialogName);
+    QFileDialog *dialog = fileDialog(dialogName, true);
+    if (first)
+        dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    return run(dialog);
 }
 
 QFileDialog *WidgetDialogs::fileDialog(const QString &dialogName, bool forSaving) {

@@ -23,6 +23,12 @@ public:
     virtual void showMessage(const QString &text) = 0;
     // The program's name and version.
     virtual void showAbout() = 0;
+
+    // A message with an OK button that does not wait for it: the window goes on working while
+    // the message is shown.
+    virtual void showNotice(const QString &text) = 0;
+    // The file-save dialog for a log, starting in the user's documents folder.
+    virtual QString chooseLogFileToSave() = 0;
 };
 
 // The real dialogs: QFileDialog and QMessageBox over `parent`.
@@ -34,6 +40,8 @@ public:
     QString chooseFileToSave(const QString &dialogName) override;
     void showMessage(const QString &text) override;
     void showAbout() override;
+    void showNotice(const QString &text) override;
+    QString chooseLogFileToSave() override;
 
 private:
     QFileDialog *fileDialog(const QString &dialogName, bool forSaving);

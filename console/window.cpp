@@ -4,6 +4,8 @@
 #include "dialogs.h"
 #include "events.h"
 #include "goal_count.h"
+#include "match_log.h"
+#include "match_log_window.h"
 #include "reports.h"
 #include "roster_load.h"
 #include "twips.h"
@@ -30,6 +32,8 @@ constexpr int ClientTop = 1200;
 constexpr int RowTop = 840;
 constexpr int RowStep = 240;
 constexpr int ManagerRowTop = 6480;
+// Typing reaches the recovery file within this time.
+constexpr int TypingSaveMs = 500;
 
 QString indexed(const char *name, int index) {
     return QLatin1String(name) + u'(' + QString::number(index) + u')';
@@ -86,9 +90,11 @@ bool isCloseKey(const QKeyEvent *event) {
 
 } // namespace
 
-ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent)
+ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks clocks)
     : QMainWindow(parent)
-    , m_dialogs(dialogs, this) {
+    , m_givenDialogs(dialogs)
+    , m_dialogs(dialogs, this)
+    , m_recovery(clocks.wall ? clocks.wall() : QDateTime::currentDateTimeUtc()) {
     setObjectName(QStringLiteral("Live"));
     setWindowTitle(QStringLiteral("Kicktalk"));
     auto *area = new QWidget(this);
@@ -101,7 +107,9 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent)
     buildReportBox(area);
     buildMenus();
 
-    m_clock = new MatchClock(m_sheet, this);
+    m_clock = new MatchClock(m_sheet, this, clocks.monotonic, clocks.wall);
+    m_log = new MatchLog(clocks.wall, this);
+    m_sheet.log = m_log;
     bindEvents();
     setTabOrder();
     letCloseShortcutWin();
@@ -110,10 +118,17 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent)
     setGeometry(twipsToPixels(ClientLeft), twipsToPixels(ClientTop) - menuHeight,
                 twipsToPixels(ClientWidth), twipsToPixels(ClientHeight) + menuHeight);
     startUp();
+    m_saved = takeRecord(m_sheet, *m_log, *m_clock);
+    watchTyping();
     m_sheet.home.buttons[0]->setFocus();
 }
 
 ConsoleWindow::~ConsoleWindow() = default;
+
+template <typename Operation> void ConsoleWindow::runOperation(Operation operation) {
+    operation();
+    saveMatch();
+}
 
 void ConsoleWindow::buildTopStrip(QWidget *area) {
     placeInTwips(button(area, QStringLiteral("Command5"), QStringLiteral("入力")), 480, 480, 975,
@@ -251,6 +266,17 @@ void ConsoleWindow::buildReportBox(QWidget *area) {
 void ConsoleWindow::buildMenus() {
     QMenu *file = menuBar()->addMenu(QStringLiteral("コントロール"));
     file->setObjectName(QStringLiteral("file"));
+    QAction *log = file->addAction(QStringLiteral("実況ログ(&L)"));
+    log->setObjectName(QStringLiteral("log"));
+    log->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    log->setShortcutContext(Qt::WindowShortcut);
+    addAction(log);
+    connect(log, &QAction::triggered, this, [this] { showLog(); });
+    QAction *restore = file->addAction(QStringLiteral("前回の試合を復元(&R)"));
+    restore->setObjectName(QStringLiteral("restore"));
+    connect(restore, &QAction::triggered, this,
+            [this] { runOperation([this] { restoreLastMatch(); }); });
+    file->addSeparator();
     m_close = file->addAction(QStringLiteral("閉じる(&C)"));
     m_close->setObjectName(QStringLiteral("close"));
     m_close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -266,14 +292,16 @@ void ConsoleWindow::buildMenus() {
 
 void ConsoleWindow::bindEvents() {
     for (int i = 0; i < ButtonRows; ++i) {
-        connect(m_sheet.home.buttons[i], &QPushButton::clicked, this,
-                [this, i] { recordPlayerEvent(m_sheet, Side::Home, i, *m_dialogs); });
-        connect(m_sheet.away.buttons[i], &QPushButton::clicked, this,
-                [this, i] { recordPlayerEvent(m_sheet, Side::Away, i, *m_dialogs); });
+        connect(m_sheet.home.buttons[i], &QPushButton::clicked, this, [this, i] {
+            runOperation([&] { recordPlayerEvent(m_sheet, Side::Home, i, *m_dialogs); });
+        });
+        connect(m_sheet.away.buttons[i], &QPushButton::clicked, this, [this, i] {
+            runOperation([&] { recordPlayerEvent(m_sheet, Side::Away, i, *m_dialogs); });
+        });
     }
     auto onClick = [this](const char *name, auto operation) {
         auto *b = centralWidget()->findChild<QPushButton *>(QLatin1String(name));
-        connect(b, &QPushButton::clicked, this, operation);
+        connect(b, &QPushButton::clicked, this, [this, operation] { runOperation(operation); });
     };
     onClick("Command7", [this] { m_clock->kickOff(); });
     onClick("Command3", [this] { statusReport(m_sheet); });
@@ -284,6 +312,68 @@ void ConsoleWindow::bindEvents() {
     onClick("Command6", [this] { loadRoster(m_sheet, Side::Away, *m_dialogs); });
     connect(m_sheet.clock, &QLineEdit::textChanged, m_clock, &MatchClock::refresh);
     connect(m_close, &QAction::triggered, this, &QWidget::close);
+}
+
+void ConsoleWindow::watchTyping() {
+    m_typingSave.setSingleShot(true);
+    m_typingSave.setInterval(TypingSaveMs);
+    connect(&m_typingSave, &QTimer::timeout, this, &ConsoleWindow::saveMatch);
+    // The first change starts the timer and later ones leave it running, so a write follows
+    // within the interval even while the operator keeps typing. The clock box is left out: the
+    // clock puts it right at once, and the record keeps the kick-off instead.
+    auto changed = [this] {
+        if (!m_typingSave.isActive())
+            m_typingSave.start();
+    };
+    for (SideCells *cells : {&m_sheet.home, &m_sheet.away}) {
+        for (QLineEdit *name : cells->names)
+            connect(name, &QLineEdit::textChanged, this, changed);
+        for (QLineEdit *goal : cells->goals)
+            connect(goal, &QLineEdit::textChanged, this, changed);
+        for (QLineEdit *yellow : cells->yellows)
+            connect(yellow, &QLineEdit::textChanged, this, changed);
+    }
+    connect(m_sheet.period, &QComboBox::editTextChanged, this, changed);
+    connect(m_sheet.report, &QPlainTextEdit::textChanged, this, changed);
+    connect(m_sheet.optionGroup, &QButtonGroup::idToggled, this, changed);
+}
+
+MatchLogWindow &ConsoleWindow::showLog() {
+    if (!m_logWindow)
+        m_logWindow = new MatchLogWindow(*m_log, m_givenDialogs, this);
+    m_logWindow->show();
+    m_logWindow->raise();
+    m_logWindow->activateWindow();
+    return *m_logWindow;
+}
+
+void ConsoleWindow::restoreLastMatch() {
+    const QString path = m_recovery.previousMatch();
+    if (path.isEmpty()) {
+        m_dialogs->showMessage(QStringLiteral("復元できる前回の試合はありません。"));
+        return;
+    }
+    const Result<MatchRecord> record = RecoveryFiles::read(path);
+    if (!record.ok()) {
+        m_dialogs->showMessage(record.problem());
+        return;
+    }
+    applyRecord(record.value(), m_sheet, *m_log, *m_clock);
+}
+
+void ConsoleWindow::saveMatch() {
+    m_typingSave.stop();
+    MatchRecord record = takeRecord(m_sheet, *m_log, *m_clock);
+    if (record == m_saved)
+        return;
+    // A failed write is tried again at the next change; the operator hears of it once.
+    if (const Problem problem = m_recovery.write(record)) {
+        if (!m_toldWriteFailure)
+            m_dialogs->showNotice(*problem);
+        m_toldWriteFailure = true;
+        return;
+    }
+    m_saved = std::move(record);
 }
 
 void ConsoleWindow::setTabOrder() {

@@ -1,11 +1,22 @@
 #pragma once
 
+#include "clock.h"
 #include "dialogs.h"
+#include "match_record.h"
+#include "recovery_files.h"
 #include "sheet.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
-class MatchClock;
+class MatchLog;
+class MatchLogWindow;
+
+// The clocks the console runs on; tests pass their own.
+struct ConsoleClocks {
+    MatchClock::TimeSource monotonic;
+    MatchClock::WallClock wall;
+};
 
 // Kicktalk's one window, "Live": both squads, the clock, the event kinds and the report box.
 class ConsoleWindow : public QMainWindow {
@@ -13,11 +24,20 @@ class ConsoleWindow : public QMainWindow {
 
 public:
     // `dialogs` answers the window's modal questions; without one the window uses real dialogs.
-    explicit ConsoleWindow(Dialogs *dialogs = nullptr, QWidget *parent = nullptr);
+    explicit ConsoleWindow(Dialogs *dialogs = nullptr, QWidget *parent = nullptr,
+                           ConsoleClocks clocks = {});
     ~ConsoleWindow() override;
 
     MatchSheet &sheet() { return m_sheet; }
     MatchClock &clock() { return *m_clock; }
+    MatchLog &log() { return *m_log; }
+
+    // "実況ログ": shows the log window, made on first use.
+    MatchLogWindow &showLog();
+    // "前回の試合を復元": puts back the newest match of an earlier run.
+    void restoreLastMatch();
+    // Writes the match to this run's recovery file if it changed since the last write.
+    void saveMatch();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,9 +53,20 @@ private:
     void setTabOrder();
     void letCloseShortcutWin();
     void startUp();
+    void watchTyping();
+    // Runs an operation and then writes the recovery file, so every operation that has
+    // returned is on disk.
+    template <typename Operation> void runOperation(Operation operation);
 
     MatchSheet m_sheet;
     MatchClock *m_clock = nullptr;
+    Dialogs *m_givenDialogs;
     WindowDialogs m_dialogs;
     QAction *m_close = nullptr;
+    MatchLog *m_log = nullptr;
+    MatchLogWindow *m_logWindow = nullptr;
+    RecoveryFiles m_recovery;
+    MatchRecord m_saved; // what the recovery file holds, or the start-up state
+    QTimer m_typingSave; // a write soon after typing, however long the typing goes on
+    bool m_toldWriteFailure = false;
 };

@@ -15,11 +15,15 @@ public:
     QStringList dialogsShown;
     QStringList messages;
     int aboutShown = 0;
+    // The texts of the messages that did not wait.
+    QStringList notices;
 
     QString chooseFileToOpen(const QString &dialogName) override { return answer(dialogName); }
     QString chooseFileToSave(const QString &dialogName) override { return answer(dialogName); }
     void showMessage(const QString &text) override { messages.append(text); }
     void showAbout() override { ++aboutShown; }
+    void showNotice(const QString &text) override { notices.append(text); }
+    QString chooseLogFileToSave() override { return answer(QStringLiteral("logFile")); }
 
 private:
     QString answer(const QString &dialogName) {
