@@ -135,10 +135,27 @@ MatchRecord matchFromJson(const QJsonObject &object) {
 } // namespace
 
 QByteArray recordToJson(const MatchRecord &record) {
-    QJsonArray log;
-    for (const LogEntry &entry : record.log)
-        log.append(QJsonObject{{QStringLiteral("time"), entry.time.toMSecsSinceEpoch()},
-                               {QStringLiteral("text"), entry.text}});
+    return RecordEncoder().encode(record);
+}
+
+QByteArray RecordEncoder::encode(const MatchRecord &record) {
+    const bool grown = record.log.size() >= m_log.size() &&
+                       std::equal(m_log.cbegin(), m_log.cend(), record.log.cbegin());
+    if (!grown) {
+        m_log.clear();
+        m_logJson.clear();
+    }
+    for (qsizetype i = m_log.size(); i < record.log.size(); ++i) {
+        const LogEntry &entry = record.log[i];
+        if (!m_logJson.isEmpty())
+            m_logJson += ',';
+        m_logJson +=
+            QJsonDocument(QJsonObject{{QStringLiteral("time"), entry.time.toMSecsSinceEpoch()},
+                                      {QStringLiteral("text"), entry.text}})
+                .toJson(QJsonDocument::Compact);
+    }
+    m_log = record.log;
+
     const QJsonObject object{
         {QStringLiteral("format"), FormatName},
         {QStringLiteral("version"), FormatVersion},
@@ -148,10 +165,16 @@ QByteArray recordToJson(const MatchRecord &record) {
         {QStringLiteral("kind"),
          record.kind ? QJsonValue(static_cast<int>(*record.kind)) : QJsonValue()},
         {QStringLiteral("report"), record.report},
-        {QStringLiteral("log"), log},
         {QStringLiteral("kickOff"), record.kickOff.toMSecsSinceEpoch()},
     };
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    // The object without its last '}', then the log.
+    QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    json.chop(1);
+    json.reserve(json.size() + m_logJson.size() + 10);
+    json += ",\"log\":[";
+    json += m_logJson;
+    json += "]}";
+    return json;
 }
 
 Result<MatchRecord> recordFromJson(const QByteArray &json, const QString &fileName) {

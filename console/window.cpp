@@ -32,8 +32,8 @@ constexpr int ClientTop = 1200;
 constexpr int RowTop = 840;
 constexpr int RowStep = 240;
 constexpr int ManagerRowTop = 6480;
-// Typing reaches the recovery file within this time.
-constexpr int TypingSaveMs = 500;
+// Typing reaches the recovery file, and every change the disk itself, within this time.
+constexpr int DiskSaveMs = 500;
 
 QString indexed(const char *name, int index) {
     return QLatin1String(name) + u'(' + QString::number(index) + u')';
@@ -315,16 +315,13 @@ void ConsoleWindow::bindEvents() {
 }
 
 void ConsoleWindow::watchTyping() {
-    m_typingSave.setSingleShot(true);
-    m_typingSave.setInterval(TypingSaveMs);
-    connect(&m_typingSave, &QTimer::timeout, this, &ConsoleWindow::saveMatch);
-    // The first change starts the timer and later ones leave it running, so a write follows
-    // within the interval even while the operator keeps typing. The clock box is left out: the
-    // clock puts it right at once, and the record keeps the kick-off instead.
-    auto changed = [this] {
-        if (!m_typingSave.isActive())
-            m_typingSave.start();
-    };
+    m_diskSave.setSingleShot(true);
+    m_diskSave.setInterval(DiskSaveMs);
+    connect(&m_diskSave, &QTimer::timeout, this,
+            [this] { saveMatch(RecoveryFiles::Durability::OnDisk); });
+    // The clock box is left out: the clock puts it right at once, and the record keeps the
+    // kick-off instead.
+    auto changed = [this] { saveSoon(); };
     for (SideCells *cells : {&m_sheet.home, &m_sheet.away}) {
         for (QLineEdit *name : cells->names)
             connect(name, &QLineEdit::textChanged, this, changed);
@@ -361,19 +358,29 @@ void ConsoleWindow::restoreLastMatch() {
     applyRecord(record.value(), m_sheet, *m_log, *m_clock);
 }
 
-void ConsoleWindow::saveMatch() {
-    m_typingSave.stop();
+void ConsoleWindow::saveMatch(RecoveryFiles::Durability durability) {
     MatchRecord record = takeRecord(m_sheet, *m_log, *m_clock);
-    if (record == m_saved)
+    const bool onDisk = durability == RecoveryFiles::Durability::OnDisk;
+    if (record == m_saved && (m_savedOnDisk || !onDisk))
         return;
     // A failed write is tried again at the next change; the operator hears of it once.
-    if (const Problem problem = m_recovery.write(record)) {
+    if (const Problem problem = m_recovery.write(record, durability)) {
         if (!m_toldWriteFailure)
             m_dialogs->showNotice(*problem);
         m_toldWriteFailure = true;
         return;
     }
     m_saved = std::move(record);
+    m_savedOnDisk = onDisk;
+    if (!onDisk)
+        saveSoon();
+}
+
+void ConsoleWindow::saveSoon() {
+    // The first change starts the timer and later ones leave it running, so the write follows
+    // within the interval even while the operator keeps typing.
+    if (!m_diskSave.isActive())
+        m_diskSave.start();
 }
 
 void ConsoleWindow::setTabOrder() {

@@ -36,8 +36,9 @@ public:
     MatchLogWindow &showLog();
     // "前回の試合を復元": puts back the newest match of an earlier run.
     void restoreLastMatch();
-    // Writes the match to this run's recovery file if it changed since the last write.
-    void saveMatch();
+    // Writes the match to this run's recovery file if it changed since the last write (or, for
+    // a write to disk, if the last one was quick).
+    void saveMatch(RecoveryFiles::Durability durability = RecoveryFiles::Durability::Quick);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -54,8 +55,10 @@ private:
     void letCloseShortcutWin();
     void startUp();
     void watchTyping();
-    // Runs an operation and then writes the recovery file, so every operation that has
-    // returned is on disk.
+    // Writes the match to disk shortly, however long the typing goes on.
+    void saveSoon();
+    // Runs an operation and then writes the recovery file, so that a kill never loses an
+    // operation that has returned.
     template <typename Operation> void runOperation(Operation operation);
 
     MatchSheet m_sheet;
@@ -67,6 +70,7 @@ private:
     MatchLogWindow *m_logWindow = nullptr;
     RecoveryFiles m_recovery;
     MatchRecord m_saved; // what the recovery file holds, or the start-up state
-    QTimer m_typingSave; // a write soon after typing, however long the typing goes on
+    bool m_savedOnDisk = true;
+    QTimer m_diskSave;
     bool m_toldWriteFailure = false;
 };

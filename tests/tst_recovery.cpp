@@ -55,13 +55,20 @@ struct Console {
 
 using Fill = std::function<void(Console &)>;
 
-QStringList matchFiles() {
-    return QDir(RecoveryFiles::folder())
-        .entryList({QStringLiteral("match-*.json")}, QDir::Files, QDir::Name);
+// The matches kept, oldest first.
+QStringList matchFolders() {
+    return QDir(RecoveryFiles::folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QString matchPath(const QString &stamp) {
-    return RecoveryFiles::folder() + QStringLiteral("/match-%1.json").arg(stamp);
+    return RecoveryFiles::folder() + QStringLiteral("/match-%1").arg(stamp);
+}
+
+// The one record file of the oldest match kept.
+QString firstMatchFile() {
+    const QString match = RecoveryFiles::folder() + u'/' + matchFolders().value(0);
+    const QStringList files = QDir(match).entryList(QDir::Files);
+    return files.size() == 1 ? match + u'/' + files.constFirst() : QString();
 }
 
 void writeFile(const QString &path, const QByteArray &bytes) {
@@ -156,6 +163,7 @@ private slots:
     void restoreReplacesTheRunningMatch();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
+    void writeCutShortByAKill();
     void noEarlierMatch();
     void operationIsOnDiskWhenItReturns();
     void typingIsWrittenSoon();
@@ -275,7 +283,7 @@ void RecoveryTest::restoreReplacesTheRunningMatch() {
     QCOMPARE(running.sheet().home.names[TeamRow]->text(), QStringLiteral("みなとFC"));
     QVERIFY(running.window->log().entries().size() > logBefore);
     // The restored match is now this run's, and written at once.
-    QCOMPARE(matchFiles().size(), 2);
+    QCOMPARE(matchFolders().size(), 2);
 }
 
 void RecoveryTest::unreadableFileChangesNothing_data() {
@@ -286,7 +294,7 @@ void RecoveryTest::unreadableFileChangesNothing_data() {
         FakeClocks clocks;
         Console console(clocks);
         fillNamesAndEvents(console);
-        good = readFile(RecoveryFiles::folder() + u'/' + matchFiles().constFirst());
+        good = readFile(firstMatchFile());
     }
     QDir(RecoveryFiles::folder()).removeRecursively();
     QTest::newRow("cut short") << good.left(good.size() / 2) << "壊れている";
@@ -311,7 +319,8 @@ void RecoveryTest::unreadableFileChangesNothing() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, why);
     QVERIFY(!bytes.isEmpty() || QTest::currentDataTag() == QLatin1String("empty"));
-    const QString path = matchPath(QStringLiteral("20240601-170000-000"));
+    const QString path =
+        matchPath(QStringLiteral("20240601-170000-000")) + QStringLiteral("/0000000007.json");
     writeFile(path, bytes);
 
     Console console(m_clocks);
@@ -328,6 +337,25 @@ void RecoveryTest::unreadableFileChangesNothing() {
     QCOMPARE(readFile(path), bytes);
 }
 
+void RecoveryTest::writeCutShortByAKill() {
+    QByteArray whole;
+    {
+        Console original(m_clocks);
+        fillNamesAndEvents(original);
+        whole = readFile(firstMatchFile());
+    }
+    // The next write began, and the program was killed before it ended.
+    const QString match = RecoveryFiles::folder() + u'/' + matchFolders().constFirst();
+    const QString newest = match + QStringLiteral("/9999999999.json");
+    writeFile(newest, whole.left(whole.size() - 10));
+
+    Console restored(m_clocks);
+    restored.restore();
+    QCOMPARE(restored.dialogs.messages, QStringList());
+    QCOMPARE(restored.sheet().home.names[TeamRow]->text(), QStringLiteral("みなとFC"));
+    QVERIFY(restored.sheet().home.buttons[5]->isHidden());
+}
+
 void RecoveryTest::noEarlierMatch() {
     Console console(m_clocks);
     console.click(QStringLiteral("Command3"));
@@ -341,9 +369,9 @@ void RecoveryTest::operationIsOnDiskWhenItReturns() {
     console.sheet().home.names[TeamRow]->setText(QStringLiteral("みなとFC"));
     console.click(QStringLiteral("Command9"));
     // No event loop has run since the click: the file was written within its handler.
-    QCOMPARE(matchFiles().size(), 1);
+    QCOMPARE(matchFolders().size(), 1);
     const Result<MatchRecord> record =
-        RecoveryFiles::read(RecoveryFiles::folder() + u'/' + matchFiles().constFirst());
+        RecoveryFiles::read(RecoveryFiles::folder() + u'/' + matchFolders().constFirst());
     QVERIFY(record.ok());
     COMPARE_TEXT(record.value().report, QStringLiteral("Time Up\nみなとFC  0 - 0  "));
     QCOMPARE(record.value().log.size(), 1);
@@ -356,10 +384,10 @@ void RecoveryTest::typingIsWrittenSoon() {
     QLineEdit *name = console.sheet().away.names[4];
     name->setFocus();
     QTest::keyClicks(name, QStringLiteral("Ito"));
-    QCOMPARE(matchFiles().size(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(matchFiles().size(), 1, 1000);
+    QCOMPARE(matchFolders().size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(matchFolders().size(), 1, 1000);
     const Result<MatchRecord> record =
-        RecoveryFiles::read(RecoveryFiles::folder() + u'/' + matchFiles().constFirst());
+        RecoveryFiles::read(RecoveryFiles::folder() + u'/' + matchFolders().constFirst());
     QVERIFY(record.ok());
     QCOMPARE(record.value().away.names[4], QStringLiteral("Ito"));
 }
@@ -373,7 +401,7 @@ void RecoveryTest::unchangedRunLeavesNoFile() {
         console.click(QStringLiteral("Command1(0)"));
         QTest::qWait(700);
     }
-    QCOMPARE(matchFiles(), QStringList());
+    QCOMPARE(matchFolders(), QStringList());
 }
 
 void RecoveryTest::freshStartKeepsThePreviousMatch() {
@@ -381,16 +409,16 @@ void RecoveryTest::freshStartKeepsThePreviousMatch() {
     {
         Console console(m_clocks);
         fillNamesAndEvents(console);
-        first = readFile(RecoveryFiles::folder() + u'/' + matchFiles().constFirst());
+        first = readFile(firstMatchFile());
     }
     m_clocks.pass(60000);
     Console fresh(m_clocks);
     QCOMPARE(fresh.sheet().home.names[TeamRow]->text(), QString());
     QCOMPARE(fresh.window->log().entries().size(), 0);
     fresh.click(QStringLiteral("Command3"));
-    const QStringList files = matchFiles();
+    const QStringList files = matchFolders();
     QCOMPARE(files.size(), 2);
-    QCOMPARE(readFile(RecoveryFiles::folder() + u'/' + files.constFirst()), first);
+    QCOMPARE(readFile(firstMatchFile()), first);
 }
 
 void RecoveryTest::onlyTheLastTenAreKept() {
@@ -399,27 +427,27 @@ void RecoveryTest::onlyTheLastTenAreKept() {
     const QDateTime start(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
     // The oldest match is still running elsewhere: its lock keeps it.
     RecoveryFiles stillRunning(start);
-    QVERIFY(!stillRunning.write(record));
+    QVERIFY(!stillRunning.write(record, RecoveryFiles::Durability::Quick));
     for (int day = 1; day <= 12; ++day) {
         RecoveryFiles earlier(start.addDays(day));
-        QVERIFY(!earlier.write(record));
+        QVERIFY(!earlier.write(record, RecoveryFiles::Durability::Quick));
     }
-    QCOMPARE(matchFiles().size(), 11);
+    QCOMPARE(matchFolders().size(), 11);
 
     RecoveryFiles now(start.addDays(20));
-    QVERIFY(!now.write(record));
-    QStringList expected{QStringLiteral("match-20240501-120000-000.json")};
+    QVERIFY(!now.write(record, RecoveryFiles::Durability::Quick));
+    QStringList expected{QStringLiteral("match-20240501-120000-000")};
     for (int day = 4; day <= 12; ++day)
-        expected << QStringLiteral("match-%1.json")
+        expected << QStringLiteral("match-%1")
                         .arg(start.addDays(day).toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
-    expected << QStringLiteral("match-20240521-120000-000.json");
-    QCOMPARE(matchFiles(), expected);
+    expected << QStringLiteral("match-20240521-120000-000");
+    QCOMPARE(matchFolders(), expected);
     QCOMPARE(now.previousMatch(), matchPath(QStringLiteral("20240513-120000-000")));
 
     // Two runs started in the same millisecond each have their own file.
     RecoveryFiles twin(start.addDays(20));
-    QVERIFY(!twin.write(record));
-    QVERIFY(matchFiles().contains(QStringLiteral("match-20240521-120000-000_2.json")));
+    QVERIFY(!twin.write(record, RecoveryFiles::Durability::Quick));
+    QVERIFY(matchFolders().contains(QStringLiteral("match-20240521-120000-000_2")));
     QCOMPARE(twin.previousMatch(), matchPath(QStringLiteral("20240521-120000-000")));
 }
 
@@ -442,7 +470,7 @@ void RecoveryTest::failedWriteIsToldOnceAndRetried() {
     QFile::remove(folder);
     console.sheet().home.names[TeamRow]->setText(QStringLiteral("B"));
     console.click(QStringLiteral("Command3"));
-    QCOMPARE(matchFiles().size(), 1);
+    QCOMPARE(matchFolders().size(), 1);
     QCOMPARE(console.dialogs.notices.size(), 1);
 }
 
