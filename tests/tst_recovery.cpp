@@ -1,5 +1,6 @@
 #include "clock.h"
 #include "code_points.h"
+#include "files.h"
 #include "match_log.h"
 #include "recovery_files.h"
 #include "scripted_dialogs.h"
@@ -71,16 +72,10 @@ QString firstMatchFile() {
     return files.size() == 1 ? match + u'/' + files.constFirst() : QString();
 }
 
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+// Writes a file, and the folders it goes in.
+void writeMatchFile(const QString &path, const QByteArray &bytes) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(writeFile(path, bytes));
 }
 
 void fillNamesAndEvents(Console &console) {
@@ -294,7 +289,7 @@ void RecoveryTest::unreadableFileChangesNothing_data() {
         FakeClocks clocks;
         Console console(clocks);
         fillNamesAndEvents(console);
-        good = readFile(firstMatchFile());
+        good = fileBytes(firstMatchFile());
     }
     QDir(RecoveryFiles::folder()).removeRecursively();
     QTest::newRow("cut short") << good.left(good.size() / 2) << "壊れている";
@@ -321,7 +316,7 @@ void RecoveryTest::unreadableFileChangesNothing() {
     QVERIFY(!bytes.isEmpty() || QTest::currentDataTag() == QLatin1String("empty"));
     const QString path =
         matchPath(QStringLiteral("20240601-170000-000")) + QStringLiteral("/0000000007.json");
-    writeFile(path, bytes);
+    writeMatchFile(path, bytes);
 
     Console console(m_clocks);
     console.sheet().home.names[2]->setText(QStringLiteral("田中"));
@@ -334,7 +329,7 @@ void RecoveryTest::unreadableFileChangesNothing() {
     QVERIFY2(message.contains(QDir::toNativeSeparators(path)) && message.contains(why),
              qPrintable(message));
     QVERIFY(takeRecord(console.sheet(), console.window->log(), console.window->clock()) == before);
-    QCOMPARE(readFile(path), bytes);
+    QCOMPARE(fileBytes(path), bytes);
 }
 
 void RecoveryTest::writeCutShortByAKill() {
@@ -342,12 +337,12 @@ void RecoveryTest::writeCutShortByAKill() {
     {
         Console original(m_clocks);
         fillNamesAndEvents(original);
-        whole = readFile(firstMatchFile());
+        whole = fileBytes(firstMatchFile());
     }
     // The next write began, and the program was killed before it ended.
     const QString match = RecoveryFiles::folder() + u'/' + matchFolders().constFirst();
     const QString newest = match + QStringLiteral("/9999999999.json");
-    writeFile(newest, whole.left(whole.size() - 10));
+    writeMatchFile(newest, whole.left(whole.size() - 10));
 
     Console restored(m_clocks);
     restored.restore();
@@ -409,7 +404,7 @@ void RecoveryTest::freshStartKeepsThePreviousMatch() {
     {
         Console console(m_clocks);
         fillNamesAndEvents(console);
-        first = readFile(firstMatchFile());
+        first = fileBytes(firstMatchFile());
     }
     m_clocks.pass(60000);
     Console fresh(m_clocks);
@@ -418,7 +413,7 @@ void RecoveryTest::freshStartKeepsThePreviousMatch() {
     fresh.click(QStringLiteral("Command3"));
     const QStringList files = matchFolders();
     QCOMPARE(files.size(), 2);
-    QCOMPARE(readFile(firstMatchFile()), first);
+    QCOMPARE(fileBytes(firstMatchFile()), first);
 }
 
 void RecoveryTest::onlyTheLastTenAreKept() {
@@ -455,7 +450,7 @@ void RecoveryTest::failedWriteIsToldOnceAndRetried() {
     // A file where the folder should be: nothing can be written there.
     const QString folder = RecoveryFiles::folder();
     QDir().mkpath(QFileInfo(folder).path());
-    writeFile(folder, "in the way");
+    writeMatchFile(folder, "in the way");
 
     Console console(m_clocks);
     console.click(QStringLiteral("Command3"));
