@@ -47,7 +47,7 @@ void BenchRestore::restore() {
             }
             for (int row = 0; row < 5; ++row) {
                 markName(cells.names[row], SentOffColour);
-                withdraw(cells.buttons[row]);
+                sheet.withdraw(cells.buttons[row]);
             }
         }
         LogEntries log;

@@ -69,11 +69,15 @@ QDateTime MatchClock::kickOffTime() const {
 
 void MatchClock::resumeFrom(const QDateTime &kickOff) {
     const qint64 passedMs = qMax<qint64>(0, kickOff.msecsTo(m_wallNow()));
-    m_phaseStartMs = m_now() - passedMs;
-    m_ticksSincePhase = passedMs / TickMs;
+    countFrom(m_now() - passedMs);
+    refresh();
+}
+
+void MatchClock::countFrom(qint64 phaseStartMs) {
+    m_phaseStartMs = phaseStartMs;
+    m_ticksSincePhase = qMax<qint64>(0, (m_now() - phaseStartMs) / TickMs);
     m_minutes = m_ticksSincePhase / 60;
     m_seconds = qint16(m_ticksSincePhase % 60);
-    refresh();
     armTimer();
 }
 

@@ -46,7 +46,7 @@ SideRecord takeSide(const SideCells &cells) {
     return side;
 }
 
-void applySide(const SideRecord &side, SideCells &cells) {
+void applySide(const SideRecord &side, MatchSheet &sheet, SideCells &cells) {
     for (int row = 0; row < NameRows; ++row) {
         cells.names[row]->setText(side.names[row]);
         setMark(cells.names[row], side.marks[row]);
@@ -55,15 +55,8 @@ void applySide(const SideRecord &side, SideCells &cells) {
         cells.goals[row]->setText(side.goals[row]);
         cells.yellows[row]->setText(side.yellows[row]);
     }
-    for (int row = 0; row < ButtonRows; ++row) {
-        QPushButton *button = cells.buttons[row];
-        if (side.withdrawn[row]) {
-            withdraw(button);
-        } else {
-            button->setEnabled(true);
-            button->show();
-        }
-    }
+    for (int row = 0; row < ButtonRows; ++row)
+        sheet.setButtonState(cells.buttons[row], !side.withdrawn[row], !side.withdrawn[row]);
     cells.score->setText(side.score);
 }
 
@@ -93,8 +86,8 @@ MatchRecord takeRecord(const MatchSheet &sheet, const MatchLog &log, const Match
 }
 
 void applyRecord(const MatchRecord &record, MatchSheet &sheet, MatchLog &log, MatchClock &clock) {
-    applySide(record.home, sheet.home);
-    applySide(record.away, sheet.away);
+    applySide(record.home, sheet, sheet.home);
+    applySide(record.away, sheet, sheet.away);
     sheet.period->setEditText(record.period);
     sheet.selectKind(record.kind);
     sheet.report->setPlainText(record.report);

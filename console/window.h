@@ -9,8 +9,14 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 class MatchLog;
 class MatchLogWindow;
+class QRadioButton;
+class QUndoCommand;
+class QUndoStack;
 
 // The clocks the console runs on; tests pass their own.
 struct ConsoleClocks {
@@ -24,6 +30,8 @@ class ConsoleWindow : public QMainWindow {
 
 public:
     // `dialogs` answers the window's modal questions; without one the window uses real dialogs.
+    // `clocks` are the clock's monotonic and wall clocks, the real ones unless a test passes its
+    // own.
     explicit ConsoleWindow(Dialogs *dialogs = nullptr, QWidget *parent = nullptr,
                            ConsoleClocks clocks = {});
     ~ConsoleWindow() override;
@@ -34,11 +42,17 @@ public:
 
     // "実況ログ": shows the log window, made on first use.
     MatchLogWindow &showLog();
-    // "前回の試合を復元": puts back the newest match of an earlier run.
-    void restoreLastMatch();
     // Writes the match to this run's recovery file if it changed since the last write (or, for
     // a write to disk, if the last one was quick).
     void saveMatch(RecoveryFiles::Durability durability = RecoveryFiles::Durability::Quick);
+
+    // The operations of the match, one step each, for "元に戻す" and "やり直し".
+    QUndoStack &undoStack() { return *m_undoStack; }
+
+    // Every operation of the window runs through here: `operation` changes the sheet and gives
+    // back the step that takes that change back, or nothing when it changed nothing; the step
+    // goes on the undo stack, and the match goes to the recovery file.
+    void runOperation(const std::function<std::unique_ptr<QUndoCommand>()> &operation);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -50,20 +64,23 @@ private:
     void buildMiddleColumn(QWidget *area);
     void buildReportBox(QWidget *area);
     void buildMenus();
+    void addKindKey(QRadioButton *option, int number);
     void bindEvents();
+    void recordPlayerStep(Side side, int row);
     void setTabOrder();
-    void letCloseShortcutWin();
+    void watchTextBoxKeys();
     void startUp();
     void watchTyping();
     // Writes the match to disk shortly, however long the typing goes on.
     void saveSoon();
-    // Runs an operation and then writes the recovery file, so that a kill never loses an
-    // operation that has returned.
-    template <typename Operation> void runOperation(Operation operation);
+    // "前回の試合を復元": the step that puts back the newest match of an earlier run, or nothing
+    // when there is none to read.
+    std::unique_ptr<QUndoCommand> restoreStep();
 
     MatchSheet m_sheet;
     MatchClock *m_clock = nullptr;
     Dialogs *m_givenDialogs;
+    QUndoStack *m_undoStack = nullptr;
     WindowDialogs m_dialogs;
     QAction *m_close = nullptr;
     MatchLog *m_log = nullptr;

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUndoStack>
 
 #include <functional>
 
@@ -155,7 +156,7 @@ private slots:
     void roundTrip();
     void clockAfterRestore_data();
     void clockAfterRestore();
-    void restoreReplacesTheRunningMatch();
+    void restoreIsOneStep();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
     void writeCutShortByAKill();
@@ -265,20 +266,51 @@ void RecoveryTest::clockAfterRestore() {
                                                  .arg(seconds % 60, 2, 10, QLatin1Char('0')));
 }
 
-void RecoveryTest::restoreReplacesTheRunningMatch() {
+void RecoveryTest::restoreIsOneStep() {
     {
         Console original(m_clocks);
         fillNamesAndEvents(original);
     }
+    m_clocks.pass(60000);
     Console running(m_clocks);
     running.sheet().home.names[TeamRow]->setText(QStringLiteral("running"));
+    running.click(QStringLiteral("Command7"));
+    m_clocks.pass(5000);
+    running.window->clock().keepTime();
     running.click(QStringLiteral("Command3"));
-    const qsizetype logBefore = running.window->log().entries().size();
+    const MatchRecord before =
+        takeRecord(running.sheet(), running.window->log(), running.window->clock());
+    QUndoStack &stack = running.window->undoStack();
+    const int steps = stack.count();
+
     running.restore();
+    QCOMPARE(stack.count(), steps + 1);
+    QCOMPARE(stack.undoText(), QStringLiteral("前回の試合を復元"));
     QCOMPARE(running.sheet().home.names[TeamRow]->text(), QStringLiteral("みなとFC"));
-    QVERIFY(running.window->log().entries().size() > logBefore);
+    QVERIFY(running.sheet().home.buttons[5]->isHidden());
     // The restored match is now this run's, and written at once.
     QCOMPARE(matchFolders().size(), 2);
+    const MatchRecord restored =
+        takeRecord(running.sheet(), running.window->log(), running.window->clock());
+
+    // A copy after the restore stays in the log through undo and redo.
+    running.sheet().setReportText(QStringLiteral("after the restore"));
+    running.sheet().copyReport();
+    stack.undo();
+    MatchRecord expected = before;
+    expected.log.append(running.window->log().entries().constLast());
+    QVERIFY(takeRecord(running.sheet(), running.window->log(), running.window->clock()) ==
+            expected);
+    QCOMPARE(running.sheet().clock->text(), QStringLiteral("0:05"));
+    QVERIFY(!running.sheet().home.buttons[5]->isHidden());
+
+    stack.redo();
+    expected = restored;
+    expected.log.append(running.window->log().entries().constLast());
+    QVERIFY(takeRecord(running.sheet(), running.window->log(), running.window->clock()) ==
+            expected);
+    COMPARE_TEXT(running.window->log().entries().constLast().text,
+                 QStringLiteral("after the restore"));
 }
 
 void RecoveryTest::unreadableFileChangesNothing_data() {
@@ -400,12 +432,12 @@ void RecoveryTest::unchangedRunLeavesNoFile() {
 }
 
 void RecoveryTest::freshStartKeepsThePreviousMatch() {
-    QByteArray first;
     {
         Console console(m_clocks);
         fillNamesAndEvents(console);
-        first = fileBytes(firstMatchFile());
     }
+    const QByteArray first = fileBytes(firstMatchFile());
+    QVERIFY(first.contains("\"period\":\"2nd\""));
     m_clocks.pass(60000);
     Console fresh(m_clocks);
     QCOMPARE(fresh.sheet().home.names[TeamRow]->text(), QString());
