@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
@@ -103,7 +104,9 @@ void MatchLogWindow::copySelected() {
 }
 
 void MatchLogWindow::save() {
-    const QString path = m_dialogs->chooseLogFileToSave();
+    const QString path = m_dialogs->chooseFileToSave(
+        QStringLiteral("logFile"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QString());
     if (path.isEmpty())
         return;
     if (const Problem problem = writeText(path, m_log.fileText()))

@@ -9,7 +9,9 @@
 #include "match_log_window.h"
 #include "reports.h"
 #include "restore_step.h"
+#include "roster_file.h"
 #include "roster_load.h"
+#include "row_tool_tip.h"
 #include "sheet_step.h"
 #include "twips.h"
 
@@ -132,6 +134,10 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks cl
     buildMiddleColumn(area);
     buildReportBox(area);
     buildMenus();
+    for (Side side : {Side::Home, Side::Away}) {
+        for (int row = 0; row < NameRows; ++row)
+            keepRowToolTip(m_sheet.cells(side).names[row], rosterRowName(row));
+    }
 
     m_clock = new MatchClock(m_sheet, this, clocks.monotonic, clocks.wall);
     m_log = new MatchLog(clocks.wall, this);

@@ -210,6 +210,8 @@ void MatchLogTest::saveWritesTheWholeLog() {
     MatchLogWindow &window = openLog();
     QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("save")), Qt::LeftButton);
     QCOMPARE(m_dialogs.dialogsShown, QStringList{QStringLiteral("logFile")});
+    QCOMPARE(m_dialogs.startFolders,
+             QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     COMPARE_TEXT(QString::fromUtf8(file.readAll()),
