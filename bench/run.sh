@@ -4,6 +4,7 @@
 #     and Rosterpad against the floor program, measured in alternating turns on one Xvfb display;
 #   - one player event, click to new clipboard text, on the real window, also with a long match
 #     log; restoring a full match;
+#   - Rosterpad's message for a preview of 20,000 lines that code page 932 cannot hold;
 #   - the match clock against the monotonic clock, with the machine idle and with every core
 #     busy.
 #
@@ -84,6 +85,10 @@ results "$work/click"
 echo "Restoring a full match from its recovery file"
 "$bin/bench/bench_restore" >"$work/restore"
 results "$work/restore"
+
+echo "Rosterpad's refusal of 20,000 lines that Shift_JIS cannot hold"
+"$bin/bench/bench_unwritable" >"$work/unwritable"
+awk '/^RESULT/ { getline; sub(/^ +/, ""); print "  " $0 }' "$work/unwritable"
 
 echo "Match clock over $clock_minutes minutes, machine idle"
 printf '  '
