@@ -297,8 +297,9 @@ void WindowTest::tabOrderStartsWithPlayerButtons() {
              << "Text7(23)"
              << "Command2(23)"
              << "Command7";
-    for (int kind : {0, 1, 2, 4, 3, 5, 6, 7, 8})
-        expected << QStringLiteral("Option1(%1)").arg(kind);
+    // The option buttons are one stop, the first of them while none has had the focus: the arrow
+    // keys move within them.
+    expected << "Option1(0)";
     expected << "Command4"
              << "Command8"
              << "Command3"
