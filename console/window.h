@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class MatchClock;
+class QPushButton;
 
 // Kicktalk's one window, "Live": both squads, the clock, the event kinds and the report box.
 class ConsoleWindow : public QMainWindow {
@@ -38,4 +39,13 @@ private:
     MatchClock *m_clock = nullptr;
     WindowDialogs m_dialogs;
     QAction *m_close = nullptr;
+    // The command buttons that are not the sheet's: Command5, Command6, Command7, Command4,
+    // Command8, Command3 and Command9.
+    QPushButton *m_homeLoad = nullptr;
+    QPushButton *m_awayLoad = nullptr;
+    QPushButton *m_kickOff = nullptr;
+    QPushButton *m_cheer = nullptr;
+    QPushButton *m_nearMiss = nullptr;
+    QPushButton *m_status = nullptr;
+    QPushButton *m_timeUp = nullptr;
 };

@@ -9,6 +9,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 // Rosterpad's one window, Form1: the 25 boxes of a roster, the preview and the compose button.
 class RosterWindow : public QMainWindow {
@@ -33,5 +34,6 @@ private:
 
     std::array<QLineEdit *, RosterSize> m_boxes{}; // Text1(0..24)
     QPlainTextEdit *m_preview = nullptr;           // Text2
+    QPushButton *m_compose = nullptr;              // Command1
     WindowDialogs m_dialogs;
 };
