@@ -205,6 +205,16 @@ Result<RosterValues> readRosterFile(const QString &path) {
     return read.ok() ? read : readFailure(path, read.problem());
 }
 
+Problem tooLongForBoxes(const RosterValues &values, int limit, const QString &path) {
+    for (int row = 0; row < RosterSize; ++row) {
+        if (values[row].size() > limit)
+            return QStringLiteral(
+                       "「%1」を読み込めません。%2 番目の値が長すぎます（%3 文字まで）。")
+                .arg(forMessage(path), QString::number(row + 1), QString::number(limit));
+    }
+    return std::nullopt;
+}
+
 Result<QString> composeRoster(const RosterValues &boxes) {
     QStringList lines;
     for (int row = 0; row < RosterSize; ++row) {
@@ -260,10 +270,16 @@ Problem saveRoster(const QString &path, const QString &text) {
     return std::nullopt;
 }
 
-QString rosterBoxName(int row) {
+QString rosterRowName(int row) {
     if (row == RosterSize - 2)
-        return QStringLiteral("監督の欄");
+        return QStringLiteral("監督");
     if (row == RosterSize - 1)
-        return QStringLiteral("チーム名の欄");
-    return QStringLiteral("選手 %1 の欄").arg(row + 1);
+        return QStringLiteral("チーム名");
+    return QStringLiteral("選手 %1").arg(row + 1);
+}
+
+QString rosterBoxName(int row) {
+    // A number is set off by blanks: "選手 4 の欄", but "監督の欄".
+    const QString separator = row < RosterSize - 2 ? QStringLiteral(" ") : QString();
+    return rosterRowName(row) + separator + QStringLiteral("の欄");
 }

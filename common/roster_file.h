@@ -25,6 +25,10 @@ Result<RosterValues> readRoster(QByteArrayView bytes, bool wholeFile);
 // Reads the roster file at `path`. A failure names the file and the reason.
 Result<RosterValues> readRosterFile(const QString &path);
 
+// Why the values read from `path` cannot go into boxes that hold at most `limit` characters
+// each; nothing when they fit. A box would cut a longer text off without a word.
+Problem tooLongForBoxes(const RosterValues &values, int limit, const QString &path);
+
 // ComposeRoster: the 25 box texts joined with CR LF, no break after the last. A text holding a
 // comma is written inside double quotes so it stays one value. A text no line can carry (one
 // that starts with a double quote, holds both a comma and a double quote, or holds a line break)
@@ -39,6 +43,9 @@ Result<QByteArray> rosterBytes(const QString &text);
 // SaveRoster's writing: replaces the file at `path` with rosterBytes(text), all or nothing.
 // A failure names the file and the reason.
 Problem saveRoster(const QString &path, const QString &text);
+
+// The name of row `row`: "選手 4", "監督", "チーム名".
+QString rosterRowName(int row);
 
 // How the operator knows box `row`: "選手 4 の欄", "監督の欄", "チーム名の欄".
 QString rosterBoxName(int row);

@@ -8,7 +8,9 @@
 #include "kick_off_step.h"
 #include "layout.h"
 #include "reports.h"
+#include "roster_file.h"
 #include "roster_load.h"
+#include "row_tool_tip.h"
 #include "sheet_step.h"
 #include "twips.h"
 
@@ -125,6 +127,10 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, MatchClock::Time
     buildMiddleColumn(area);
     buildReportBox(area);
     buildMenus();
+    for (Side side : {Side::Home, Side::Away}) {
+        for (int row = 0; row < NameRows; ++row)
+            keepRowToolTip(m_sheet.cells(side).names[row], rosterRowName(row));
+    }
 
     m_clock = new MatchClock(m_sheet, this, std::move(now));
     bindEvents();
