@@ -7,6 +7,7 @@
 #include "goal_count.h"
 #include "kick_off_step.h"
 #include "layout.h"
+#include "outlined_option.h"
 #include "reports.h"
 #include "roster_file.h"
 #include "roster_load.h"
@@ -81,6 +82,11 @@ QColor captionColour(EventKind kind) {
     default:
         return QColor();
     }
+}
+
+// The light captions, unreadable on the window without an edge.
+bool outlinedCaption(EventKind kind) {
+    return kind == EventKind::YellowCard || kind == EventKind::SubOut;
 }
 
 bool isCloseKey(const QKeyEvent *event) {
@@ -207,9 +213,11 @@ void ConsoleWindow::buildMiddleColumn(QWidget *area) {
     int number = 0;
     for (const Layout::LaidOption &laid : Layout::Options) {
         const ControlPlace place(laid.control);
-        auto *option = new QRadioButton(place.caption, area);
+        const auto kind = EventKind(laid.kind);
+        auto *option = outlinedCaption(kind) ? new OutlinedOption(place.caption, area)
+                                             : new QRadioButton(place.caption, area);
         putInPlace(option, place);
-        const QColor colour = captionColour(EventKind(laid.kind));
+        const QColor colour = captionColour(kind);
         if (colour.isValid()) {
             QPalette palette = option->palette();
             palette.setColor(QPalette::WindowText, colour);
