@@ -14,6 +14,7 @@
 
 class MatchLog;
 class MatchLogWindow;
+class QPushButton;
 class QRadioButton;
 class QUndoCommand;
 class QUndoStack;
@@ -83,6 +84,15 @@ private:
     QUndoStack *m_undoStack = nullptr;
     WindowDialogs m_dialogs;
     QAction *m_close = nullptr;
+    // The command buttons that are not the sheet's: Command5, Command6, Command7, Command4,
+    // Command8, Command3 and Command9.
+    QPushButton *m_homeLoad = nullptr;
+    QPushButton *m_awayLoad = nullptr;
+    QPushButton *m_kickOff = nullptr;
+    QPushButton *m_cheer = nullptr;
+    QPushButton *m_nearMiss = nullptr;
+    QPushButton *m_status = nullptr;
+    QPushButton *m_timeUp = nullptr;
     MatchLog *m_log = nullptr;
     MatchLogWindow *m_logWindow = nullptr;
     RecoveryFiles m_recovery;
