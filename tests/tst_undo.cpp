@@ -138,8 +138,8 @@ private:
 void UndoTest::init() {
     m_nowMs = 1000;
     m_console = std::make_unique<ConsoleFixture>();
-    m_console->window =
-        std::make_unique<ConsoleWindow>(&m_console->dialogs, nullptr, [this] { return m_nowMs; });
+    m_console->window = std::make_unique<ConsoleWindow>(
+        &m_console->dialogs, nullptr, ConsoleClocks{[this] { return m_nowMs; }, {}});
     QVERIFY(m_console->start(22, 5));
     m_console->window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_console->window.get()));
