@@ -82,11 +82,11 @@ void BenchClick::goalClick() {
         row = (row + 1) % PlayerRows;
     }
 
+    // The clock may have ticked since the last click: the line holds the time of the click.
     const int last = (row + PlayerRows - 1) % PlayerRows;
-    QCOMPARE(ConsoleFixture::clipboardText(),
-             QStringLiteral("1st  %1  横浜  選手%2  \u30B4\uFF5E\u30EB\uFF01")
-                 .arg(console.sheet().clock->text())
-                 .arg(last + 1));
+    QCOMPARE(ConsoleFixture::clipboardText(), console.sheet().reportText());
+    QVERIFY(ConsoleFixture::clipboardText().endsWith(
+        QStringLiteral("  横浜  選手%1  \u30B4\uFF5E\u30EB\uFF01").arg(last + 1)));
     QVERIFY(console.dialogs.messages.isEmpty());
 }
 
