@@ -1,19 +1,7 @@
 #include "codepage932.h"
-
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "codepage932_raw.h"
 
 namespace {
-
-const char EncodingName[] = "windows-31j";
-
-QStringEncoder makeEncoder() {
-    return QStringEncoder(EncodingName, QStringConverter::Flag::Stateless);
-}
-
-QStringDecoder makeDecoder() {
-    return QStringDecoder(EncodingName, QStringConverter::Flag::Stateless);
-}
 
 // Linux input methods type these JIS characters with the code points of the JIS mapping, which
 // code page 932 does not know; Windows types the second of each pair.
@@ -59,17 +47,12 @@ QStringList characters(const QString &text) {
     return out;
 }
 
-// The encoder substitutes a byte for what it cannot write and only says that something went
-// wrong; trying each character on its own finds which.
+// The converter only says that something could not be written; trying each character on its
+// own finds which.
 QStringList unwritableCharacters(const QString &text) {
     QStringList out;
     for (const QString &character : characters(text)) {
-        if (out.contains(character))
-            continue;
-        QStringEncoder encoder = makeEncoder();
-        // The encoder converts only when its result is taken as bytes.
-        const QByteArray bytes = encoder.encode(character);
-        if (encoder.hasError())
+        if (!out.contains(character) && !cp932raw::encode(character))
             out.append(character);
     }
     return out;
@@ -78,7 +61,7 @@ QStringList unwritableCharacters(const QString &text) {
 } // namespace
 
 bool codePage932Available() {
-    return makeEncoder().isValid() && makeDecoder().isValid();
+    return cp932raw::available();
 }
 
 EncodedText encodeCodePage932(const QString &text) {
@@ -88,12 +71,10 @@ EncodedText encodeCodePage932(const QString &text) {
         return result;
     }
     const QString windowsText = withWindowsCodePoints(text);
-    QStringEncoder encoder = makeEncoder();
-    QByteArray bytes = encoder.encode(windowsText);
-    if (encoder.hasError())
-        result.unwritable = unwritableCharacters(windowsText);
+    if (std::optional<QByteArray> bytes = cp932raw::encode(windowsText))
+        result.bytes = std::move(*bytes);
     else
-        result.bytes = std::move(bytes);
+        result.unwritable = unwritableCharacters(windowsText);
     return result;
 }
 
@@ -103,19 +84,10 @@ DecodedText decodeCodePage932(QByteArrayView bytes) {
         result.converterMissing = true;
         return result;
     }
-    // A stateless decoder may drop a lead byte left over at the end without a word. A line feed
-    // after the bytes can never be a trail byte, so it turns such a lead byte into an error
-    // there, and is taken off again afterwards.
-    QByteArray terminated = bytes.toByteArray();
-    terminated.append('\n');
-    QStringDecoder decoder = makeDecoder();
-    QString text = decoder.decode(terminated);
-    if (decoder.hasError() || !text.endsWith(u'\n')) {
+    if (std::optional<QString> text = cp932raw::decode(bytes))
+        result.text = std::move(*text);
+    else
         result.invalid = true;
-        return result;
-    }
-    text.chop(1);
-    result.text = std::move(text);
     return result;
 }
 
