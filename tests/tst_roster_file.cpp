@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -63,6 +66,32 @@ bool runningAsRoot() {
     return false;
 #endif
 }
+
+#ifdef Q_OS_WIN
+// A file held open the way another program on Windows may hold it: shared with nobody, so that
+// no other program may read, write, rename or remove it until it is closed.
+class HeldFile {
+public:
+    explicit HeldFile(const QString &path)
+        : m_handle(
+              CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                          GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    ~HeldFile() { release(); }
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+
+    bool held() const { return m_handle != INVALID_HANDLE_VALUE; }
+    void release() {
+        if (held())
+            CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE m_handle;
+};
+#endif
 
 } // namespace
 
@@ -264,6 +293,9 @@ private slots:
     }
 
     void namesAFileItMayNotRead() {
+#ifndef Q_OS_UNIX
+        QSKIP("POSIX permissions; on Windows see namesAFileAnotherProgramHolds");
+#endif
         if (runningAsRoot())
             QSKIP("root reads every file whatever its permissions say");
         QTemporaryDir dir;
@@ -394,6 +426,9 @@ private slots:
     }
 
     void aSaveIntoALockedFolderKeepsTheFile() {
+#ifndef Q_OS_UNIX
+        QSKIP("POSIX permissions; on Windows see aSaveOverAFileAnotherProgramHoldsKeepsIt");
+#endif
         if (runningAsRoot())
             QSKIP("root writes into every folder whatever its permissions say");
         QTemporaryDir dir;
@@ -409,6 +444,39 @@ private slots:
                         .arg(QDir::toNativeSeparators(path))));
         QCOMPARE(fileBytes(path), plainRoster());
     }
+
+#ifdef Q_OS_WIN
+    void namesAFileAnotherProgramHolds() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("roster.txt"));
+        writeFile(path, plainRoster());
+        HeldFile held(path);
+        QVERIFY(held.held());
+        const Result<RosterValues> read = readRosterFile(path);
+        QVERIFY(!read.ok());
+        const QString expected = QStringLiteral("「%1」を読み込めません。開けません")
+                                     .arg(QDir::toNativeSeparators(path));
+        QVERIFY2(read.problem().startsWith(expected), qPrintable(read.problem()));
+    }
+
+    void aSaveOverAFileAnotherProgramHoldsKeepsIt() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("roster.txt"));
+        writeFile(path, plainRoster());
+        const QStringList before =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        HeldFile held(path);
+        QVERIFY(held.held());
+        const Problem problem = saveRoster(path, QStringLiteral("new"));
+        held.release();
+        QVERIFY(problem);
+        const QString expected =
+            QStringLiteral("「%1」に保存できません。").arg(QDir::toNativeSeparators(path));
+        QVERIFY2(problem->startsWith(expected), qPrintable(*problem));
+        QCOMPARE(fileBytes(path), plainRoster());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+#endif
 };
 
 QTEST_APPLESS_MAIN(TestRosterFile)

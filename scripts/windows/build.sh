@@ -1,0 +1,22 @@
+#!/bin/sh
+# Builds both programs and their tests for 64-bit Windows on this Linux machine, into
+# build-windows/: installs the Debian packages it needs, builds Qt for Windows once (qt.sh),
+# cross-builds with MinGW-w64 (build-windows/build), and makes the portable folder
+# build-windows/dist/Kicktalk, its zip and the installer (deploy.sh, package.sh).
+set -eu
+here=$(cd "$(dirname "$0")/../.." && pwd)
+out=$here/build-windows
+windows=$here/scripts/windows
+
+"$windows/packages.sh"
+qt=$("$windows/qt.sh" "$out")
+
+build=$out/build
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$windows/toolchain.cmake" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR=wine
+cmake --build "$build" -j "$(nproc)"
+
+"$windows/deploy.sh" "$build" "$qt" "$out/dist/Kicktalk"
+"$windows/package.sh" "$build" "$out/dist/Kicktalk" "$out"
