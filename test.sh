@@ -1,8 +1,9 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test three ways: the suite on the normal
+# Installs what is missing, builds, and runs every test four ways: the suite on the normal
 # build (then a check of the Debian package made from it), the same suite under AddressSanitizer
-# and UndefinedBehaviorSanitizer (build-asan), and a bounded fuzzing run (build-fuzz). The suites
-# share one private X display, stopped however the tests end. Every part runs even when an
+# and UndefinedBehaviorSanitizer (build-asan), a bounded fuzzing run (build-fuzz), and the
+# Windows build under Wine (build-windows: its Qt tests, its real-window tests and a check of
+# its installer). The suites share one private X display, stopped however the tests end. Every part runs even when an
 # earlier one failed; the exit status says if any did.
 set -eu
 cd "$(dirname "$0")"
@@ -12,15 +13,20 @@ here=$(pwd)
 ./scripts/build.sh build
 ./scripts/build.sh build-asan -DKICKTALK_SANITIZE=ON
 ./scripts/build-fuzz.sh
+./scripts/windows/build.sh
 
 xvfb=""
 display_file=$(mktemp)
+wine_folder=$(mktemp -d)
 stop_xvfb() {
   if [ -n "$xvfb" ]; then
     kill "$xvfb" 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
   fi
-  rm -f "$display_file"
+  if [ -n "${WINEPREFIX:-}" ]; then
+    wineserver -k 2>/dev/null || true
+  fi
+  rm -rf "$display_file" "$wine_folder"
 }
 trap stop_xvfb EXIT
 trap 'exit 130' INT
@@ -45,8 +51,16 @@ ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || failed="$failed
 
 ./scripts/fuzz.sh build-fuzz 60 || failed="$failed fuzzing"
 
+# The Windows programs under Wine, in a Wine prefix of this run's own.
+. "$here/scripts/windows/wine.sh"
+make_wine_prefix "$wine_folder/prefix"
+ctest --test-dir build-windows/build --output-on-failure -j "$(nproc)" || failed="$failed windows"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/build/CMakeCache.txt)
+./scripts/windows/check-installer.sh "build-windows/kicktalk-$version-setup.exe" ||
+  failed="$failed windows-installer"
+
 if [ -n "$failed" ]; then
   echo "FAILED:$failed" >&2
   exit 1
 fi
-echo "All suites passed: build, package, build-asan, fuzzing"
+echo "All suites passed: build, package, build-asan, fuzzing, windows, windows-installer"
