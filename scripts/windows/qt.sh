@@ -62,5 +62,5 @@ cmake -S "$source/qtbase" -B "$build" -G Ninja >&2 \
 cmake --build "$build" -j "$(nproc)" >&2
 cmake --install "$build" >&2
 mv "$prefix.partial" "$prefix"
-rm -rf "$build"
+rm -rf "$build" "$source"
 echo "$prefix"
