@@ -185,6 +185,35 @@ private slots:
         // over 9000. Far fewer would mean the loop checked next to nothing.
         QVERIFY2(writable > 9000, qPrintable(QString::number(writable)));
     }
+
+    // Every single byte, every byte pair and every character of the BMP, converted both ways,
+    // as one digest. The figure is that of the Win32 back end under Wine 8, whose tables match
+    // Microsoft's published code page 932 table; the ICU back end gives the same one.
+    void theWholeTableIsMicrosofts() {
+        QCryptographicHash digest(QCryptographicHash::Sha256);
+        const auto addDecoded = [&digest](QByteArrayView bytes) {
+            const DecodedText decoded = decodeCodePage932(bytes);
+            digest.addData(bytes);
+            digest.addData(decoded.ok() ? QByteArrayView(decoded.text.toUtf8()) : "-");
+            digest.addData("\n");
+        };
+        for (int byte = 0; byte <= 0xFF; ++byte)
+            addDecoded(QByteArray(1, char(byte)));
+        for (int lead = 0x81; lead <= 0xFC; ++lead) {
+            for (int trail = 0x40; trail <= 0xFC; ++trail)
+                addDecoded(QByteArray{char(lead), char(trail)});
+        }
+        for (char32_t c = 0; c <= 0xFFFF; ++c) {
+            if (QChar::isSurrogate(c))
+                continue;
+            const EncodedText encoded = encodeCodePage932(character(c));
+            digest.addData(character(c).toUtf8());
+            digest.addData(encoded.ok() ? QByteArrayView(encoded.bytes) : "-");
+            digest.addData("\n");
+        }
+        QCOMPARE(digest.result().toHex(),
+                 QByteArray("b22de8b5bf91bd1bbc1b9cc266eb852a5a0bc94ea416179b31f402df66fddf1c"));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestCodePage932)
