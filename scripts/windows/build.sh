@@ -12,8 +12,14 @@ windows=$here/scripts/windows
 qt=$("$windows/qt.sh" "$out")
 
 build=$out/build
+# A build folder made with another Qt (the toolchain file names it) starts afresh.
+toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
+if [ -f "$build/CMakeCache.txt" ] &&
+  [ "$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$build/CMakeCache.txt")" != "$toolchain" ]; then
+  rm -rf "$build"
+fi
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$windows/toolchain.cmake" \
   -DCMAKE_CROSSCOMPILING_EMULATOR=wine
 cmake --build "$build" -j "$(nproc)"
