@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # Prints the benchmark figures of the Release build:
 #   - start-up to the window on screen and resident memory with the window shown, for Kicktalk
 #     and Rosterpad against the floor program, measured in alternating turns on one Xvfb display;
@@ -20,45 +20,33 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-"$here/scripts/packages.sh"
-"$here/scripts/build.sh" "$here/build" >/dev/null
+"$here/scripts/packages.sh" --bench
+"$here/scripts/build.sh" "$here/build" -DKICKTALK_BENCH=ON >/dev/null
 bin=$here/build
 
-work=$(mktemp -d)
-stress=""
-cleanup() {
-  # shellcheck disable=SC2086
-  [ -z "$stress" ] || kill $stress 2>/dev/null || true
-  [ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-
+. "$here/scripts/prelude.sh"
 # One private display for every measurement, no window manager.
-. "$here/scripts/xvfb.sh"
-start_xvfb "$work/display"
+start_xvfb
 XDG_RUNTIME_DIR=$work
 # As a Japanese desktop runs the programs: under a Japanese locale they load Qt's translations.
 LANG=ja_JP.UTF-8
 export DISPLAY XDG_RUNTIME_DIR LANG
 
-programs="floor:$bin/bench/floor_window kicktalk:$bin/console/kicktalk"
-if [ -x "$bin/rosterpad/rosterpad" ]; then
-  programs="$programs rosterpad:$bin/rosterpad/rosterpad"
-fi
+# The floor first: the ratios below are to it.
+names=(floor kicktalk rosterpad)
+programs=("$bin/bench/floor_window" "$bin/console/kicktalk" "$bin/rosterpad/rosterpad")
 
 # Turn k starts with the k-th program, so that no program always comes first or last. One
 # uncounted turn first fills the page cache for all.
-count=$(echo "$programs" | wc -w)
+count=${#names[@]}
 for turn in $(seq 0 "$turns"); do
   for i in $(seq 0 $((count - 1))); do
-    entry=$(echo "$programs" | cut -d' ' -f$(((turn + i) % count + 1)))
-    name=${entry%%:*}
-    if ! line=$("$bin/bench/startup_probe" "${entry#*:}" 2>"$work/probe.log"); then
+    k=$(((turn + i) % count))
+    if ! line=$("$bin/bench/startup_probe" "${programs[k]}" 2>"$work/probe.log"); then
       cat "$work/probe.log" >&2
       exit 1
     fi
-    [ "$turn" -eq 0 ] || echo "$line" >>"$work/$name"
+    [ "$turn" -eq 0 ] || echo "$line" >>"$work/${names[k]}"
   done
 done
 
@@ -69,8 +57,7 @@ median() { # field name, file
 
 echo "Start-up and memory: median of $turns turns on Xvfb ($(nproc) cores)"
 printf '  %-10s %14s %14s %10s\n' program "mapped (ms)" "painted (ms)" "RSS (MiB)"
-for entry in $programs; do
-  name=${entry%%:*}
+for name in "${names[@]}"; do
   mapped=$(median mapped_ms "$work/$name")
   painted=$(median painted_ms "$work/$name")
   rss=$(median rss_kib "$work/$name")
@@ -98,10 +85,8 @@ echo "Match clock over $clock_minutes minutes, all $cores cores busy"
 limit=$(awk -v m="$clock_minutes" 'BEGIN { print int(m * 60 + 120) }')
 for _ in $(seq "$cores"); do
   timeout "$limit" sh -c 'while :; do :; done' &
-  stress="$stress $!"
+  owned_pids+=("$!")
 done
 printf '  '
 "$bin/bench/clock_accuracy" "$clock_minutes" 2>&1
-# shellcheck disable=SC2086
-kill $stress 2>/dev/null || true
-stress=""
+end_owned

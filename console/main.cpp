@@ -2,10 +2,14 @@
 #include "window.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     setUpApplication(app, QStringLiteral("Kicktalk"));
+    // Kicktalk runs in the folder that holds it. Nothing reads the current folder, so the
+    // console starts all the same when this fails.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
     ConsoleWindow window;
     window.show();
     return app.exec();

@@ -10,8 +10,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -329,11 +327,8 @@ void ConsoleWindow::startUp() {
     m_sheet.period->setEditText(QStringLiteral("1st"));
     m_sheet.period->addItems({QStringLiteral("1st"), QStringLiteral("2nd"), QStringLiteral("Ex1st"),
                               QStringLiteral("Ex2nd"), QStringLiteral("PK")});
-    // The program's own folder becomes the current one. When that fails nothing else depends
-    // on it, so the console starts all the same.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    // A new option button is not checked, so this only states that no event kind is selected.
     m_sheet.options[static_cast<int>(EventKind::NoEvent)]->setChecked(false);
-    m_sheet.selectKind(std::nullopt);
     for (Side side : {Side::Home, Side::Away}) {
         SideCells &cells = m_sheet.cells(side);
         qint64 total = 0;

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # Takes the user guide's pictures of both windows, docs/rosterpad.png and docs/kicktalk.png, by
 # driving the built programs under Xvfb as a commentator does: two rosters typed into Rosterpad
 # and saved, loaded into Kicktalk, the kick-off and a few events recorded. Run it again when the
@@ -10,15 +10,7 @@ build=$here/build
 "$here/scripts/packages.sh"
 "$here/scripts/build.sh" "$build" >/dev/null
 
-work=$(mktemp -d)
-pids=""
-cleanup() {
-  # shellcheck disable=SC2086
-  [ -z "$pids" ] || kill $pids 2>/dev/null || true
-  [ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
+. "$here/scripts/prelude.sh"
 fail() {
   echo "screenshots: $*" >&2
   cat "$work"/*.log >&2 2>/dev/null || true
@@ -27,8 +19,7 @@ fail() {
   exit 1
 }
 
-. "$here/scripts/xvfb.sh"
-start_xvfb "$work/display"
+start_xvfb
 XDG_RUNTIME_DIR=$work
 export DISPLAY XDG_RUNTIME_DIR
 
@@ -50,7 +41,7 @@ has_windows() { [ "$(windows_of "$1")" -ge "$2" ]; }
 start() {
   LANG=ja_JP.UTF-8 "$build/$1" >"$work/$(basename "$1").log" 2>&1 &
   pid=$!
-  pids="$pids $pid"
+  owned_pids+=("$pid")
   within 20 has_windows "$pid" 1 || fail "$1 showed no window"
   window=$(xdotool search --onlyvisible --pid "$pid" | head -n1)
   xdotool windowfocus --sync "$window"

@@ -1,19 +1,34 @@
-#!/bin/sh
-# Configures and builds into a folder: scripts/build.sh <folder> [cmake options...]
-# The build type is Release unless the options name another; a folder configured with another
-# type than the one asked for is configured again.
-set -eu
+#!/bin/bash
+# Configures and builds into a folder: scripts/build.sh <folder> [-DNAME=VALUE...]
+# The build type is Release unless the options name another. A folder is configured again when
+# its cache holds any of the given options (the build type included) with another value, so that
+# ./run.sh (programs only) and ./test.sh (programs and tests) can share one folder.
+set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 folder=$1
 shift
-type=Release
+options=(-DCMAKE_BUILD_TYPE=Release "$@") # a later -DCMAKE_BUILD_TYPE wins
 for option in "$@"; do
-  case "$option" in
-    -DCMAKE_BUILD_TYPE=*) type=${option#*=} ;;
-  esac
+  [[ $option != -DCMAKE_BUILD_TYPE=* ]] || options=("$@")
 done
-if [ ! -f "$folder/build.ninja" ] ||
-  ! grep -qx "CMAKE_BUILD_TYPE:STRING=$type" "$folder/CMakeCache.txt"; then
-  cmake -S "$here" -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@"
-fi
+
+in_cache() { # -DNAME=VALUE or -DNAME:TYPE=VALUE
+  local setting=${1#-D}
+  local name=${setting%%=*}
+  awk -v name="${name%%:*}" -v value="${setting#*=}" '
+    index($0, name ":") == 1 || index($0, name "=") == 1 {
+      sub(/^[^=]*=/, ""); found = ($0 == value)
+    }
+    END { exit !found }' "$folder/CMakeCache.txt"
+}
+
+configured() {
+  [ -f "$folder/build.ninja" ] || return 1
+  local option
+  for option in "${options[@]}"; do
+    in_cache "$option" || return 1
+  done
+}
+
+configured || cmake -S "$here" -B "$folder" -G Ninja "${options[@]}"
 cmake --build "$folder" -j "$(nproc)"

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # Builds the Debian package from the Release build in build/, installs it into this machine with
 # apt-get, and checks that the installed programs start: each one's window must appear on the X
 # display. Uses $DISPLAY when set (./test.sh sets it), else starts its own Xvfb.
@@ -6,14 +6,7 @@ set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$here/build
 
-work=$(mktemp -d)
-program=""
-cleanup() {
-  [ -z "$program" ] || kill "$program" 2>/dev/null || true
-  [ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
+. "$here/scripts/prelude.sh"
 quietly() { # runs a command, showing its output only when it fails
   "$@" >"$work/output" 2>&1 || { cat "$work/output" >&2; return 1; }
 }
@@ -28,20 +21,17 @@ if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 quietly $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --reinstall "$deb"
 echo "Installed $(basename "$deb")"
 
-if [ -z "${DISPLAY:-}" ]; then
-  . "$here/scripts/xvfb.sh"
-  start_xvfb "$work/display"
-fi
+[ -n "${DISPLAY:-}" ] || start_xvfb
 
-# Each program that was built, with the caption its window opens with.
-programs="kicktalk:Kicktalk"
-[ ! -x "$build/rosterpad/rosterpad" ] || programs="$programs rosterpad:Form1"
+# Each program, with the caption its window opens with.
+programs=(kicktalk:Kicktalk rosterpad:Form1)
 
 # Starts a program as the desktop does, by the command of its .desktop file and from elsewhere,
 # and waits for its window.
 expect_window() { # command, caption the window's title starts with
   (cd "$work" && exec "$1") >"$work/$1.log" 2>&1 &
-  program=$!
+  local program=$!
+  owned_pids+=("$program")
   if ! window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program" | head -n1) ||
     [ -z "$window" ]; then
     echo "$1: no window appeared within 30 s" >&2
@@ -53,12 +43,10 @@ expect_window() { # command, caption the window's title starts with
     "$2"*) echo "$1 started: window \"$title\"" ;;
     *) echo "$1: window \"$title\", expected \"$2\"" >&2; exit 1 ;;
   esac
-  kill "$program"
-  wait "$program" 2>/dev/null || true
-  program=""
+  end_owned
 }
 
-for entry in $programs; do
+for entry in "${programs[@]}"; do
   name=${entry%%:*}
   desktop=/usr/share/applications/$name.desktop
   for file in "/usr/bin/$name" "$desktop" "/usr/share/icons/hicolor/scalable/apps/$name.svg"; do

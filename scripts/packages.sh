@@ -1,16 +1,21 @@
 #!/bin/sh
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages that are missing:
+#   scripts/packages.sh --run-only   what building and running the programs needs (./run.sh)
+#   scripts/packages.sh              that, and what the tests need (./test.sh, docs/screenshots.sh)
+#   scripts/packages.sh --bench      that, and what the benchmarks need (bench/run.sh)
 # Quick when everything is there: dpkg is asked first, apt-get only runs for what is missing.
 set -eu
 
-packages="cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n
-  fonts-ipafont-gothic xvfb xauth x11-utils xdotool xclip imagemagick
-  libxdamage-dev desktop-file-utils
+programs="cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic"
+tests="pkg-config xvfb xauth x11-utils xdotool xclip imagemagick desktop-file-utils
   clang libclang-rt-14-dev dpkg-dev file procps"
-if [ "${1:-}" = "--run-only" ]; then
-  packages="cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
-    libxdamage-dev"
-fi
+bench="libxdamage-dev"
+case "${1:-}" in
+  --run-only) packages=$programs ;;
+  "") packages="$programs $tests" ;;
+  --bench) packages="$programs $tests $bench" ;;
+  *) echo "usage: scripts/packages.sh [--run-only | --bench]" >&2; exit 2 ;;
+esac
 
 missing=""
 for p in $packages; do

@@ -1,12 +1,10 @@
 #include "code_points.h"
 #include "console_fixture.h"
 #include "events.h"
+#include "metatypes.h"
 
 #include <QSignalSpy>
 #include <QTest>
-
-Q_DECLARE_METATYPE(Side)
-Q_DECLARE_METATYPE(std::optional<EventKind>)
 
 namespace {
 

@@ -2,6 +2,7 @@
 // reads it: another program removed it, put a folder or a pipe in its place, or cut it short.
 // The load refuses with one message naming the file, never waits for ever, and leaves every
 // cell as it was.
+#include "files.h"
 #include "roster_load.h"
 #include "scripted_dialogs.h"
 #include "window.h"
@@ -36,11 +37,6 @@ public:
         return path;
     }
 };
-
-bool writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray goodRoster() {
     QByteArray bytes;

@@ -1,11 +1,10 @@
 #include "code_points.h"
 #include "console_fixture.h"
+#include "metatypes.h"
 #include "reports.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
-
-Q_DECLARE_METATYPE(std::optional<EventKind>)
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "files.h"
 #include "result_text.h"
 #include "roster_file.h"
 
@@ -46,17 +47,6 @@ RosterValues asValues(const QStringList &list) {
     RosterValues values;
     std::copy(list.cbegin(), list.cend(), values.begin());
     return values;
-}
-
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 bool runningAsRoot() {
@@ -236,7 +226,7 @@ private slots:
         QVERIFY(dir.isValid());
         // 25 values first, then far more than the limit of anything at all.
         const QString bigTail = dir.filePath(QStringLiteral("big-tail.txt"));
-        writeFile(bigTail, plainRoster() + QByteArray(2 * RosterReadLimit, '\xff'));
+        QVERIFY(writeFile(bigTail, plainRoster() + QByteArray(2 * RosterReadLimit, '\xff')));
         const Result<RosterValues> read = readRosterFile(bigTail);
         QVERIFY2(read.ok(), qPrintable(whyNot(read)));
         QCOMPARE(asList(read.value()), numberedValues());
@@ -244,14 +234,15 @@ private slots:
         // The 25th value would end just past the limit.
         const QByteArray first24 = joined(numberedValues().mid(0, 24), "\r\n") + "\r\n";
         const QString longLast = dir.filePath(QStringLiteral("long-last.txt"));
-        writeFile(longLast, first24 + QByteArray(RosterReadLimit - first24.size(), 'x') + "\r\n");
+        QVERIFY(writeFile(longLast,
+                          first24 + QByteArray(RosterReadLimit - first24.size(), 'x') + "\r\n"));
         QCOMPARE(readRosterFile(longLast).problem(),
                  QStringLiteral("「%1」を読み込めません。先頭の 1 MiB に 25 個の値がありません。")
                      .arg(QDir::toNativeSeparators(longLast)));
 
         // Exactly as long as the limit, with the 25th value running to the end of the file.
         const QString exact = dir.filePath(QStringLiteral("exact.txt"));
-        writeFile(exact, first24 + QByteArray(RosterReadLimit - first24.size(), 'x'));
+        QVERIFY(writeFile(exact, first24 + QByteArray(RosterReadLimit - first24.size(), 'x')));
         const Result<RosterValues> exactRead = readRosterFile(exact);
         QVERIFY2(exactRead.ok(), qPrintable(whyNot(exactRead)));
         QCOMPARE((exactRead.value())[24].size(), RosterReadLimit - first24.size());
@@ -281,7 +272,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
-        writeFile(dir.filePath(QStringLiteral("plain.txt")), "one line\r\n");
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("plain.txt")), "one line\r\n"));
 #ifdef Q_OS_UNIX
         QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.txt"))), 0600), 0);
 #endif
@@ -300,7 +291,7 @@ private slots:
             QSKIP("root reads every file whatever its permissions say");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("locked.txt"));
-        writeFile(path, plainRoster());
+        QVERIFY(writeFile(path, plainRoster()));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         QCOMPARE(readRosterFile(path).problem(),
                  QStringLiteral("「%1」を読み込めません。読み取りが許されていません。")
@@ -385,7 +376,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("roster.txt"));
-        writeFile(path, QByteArray(1000, 'o')); // an earlier, longer file is replaced whole
+        QVERIFY(
+            writeFile(path, QByteArray(1000, 'o'))); // an earlier, longer file is replaced whole
         QCOMPARE(saveRoster(path, text), Problem());
         QCOMPARE(fileBytes(path).toHex(' '), bytes.toHex(' '));
     }
@@ -413,7 +405,7 @@ private slots:
         QFETCH(QString, reason);
         QTemporaryDir dir;
         const QString earlier = dir.filePath(QStringLiteral("roster.txt"));
-        writeFile(earlier, plainRoster());
+        QVERIFY(writeFile(earlier, plainRoster()));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
         const QStringList before =
             QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -433,7 +425,7 @@ private slots:
             QSKIP("root writes into every folder whatever its permissions say");
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("roster.txt"));
-        writeFile(path, plainRoster());
+        QVERIFY(writeFile(path, plainRoster()));
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const Problem problem = saveRoster(path, QStringLiteral("new"));
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |

@@ -1,4 +1,6 @@
 #include "console_fixture.h"
+#include "files.h"
+#include "metatypes.h"
 #include "roster_file.h"
 #include "roster_load.h"
 
@@ -7,8 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
-
-Q_DECLARE_METATYPE(Side)
 
 namespace {
 
@@ -70,14 +70,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ConsoleFixture> m_console;
 
-    QString writeRoster(const QString &name, const QByteArray &bytes) {
-        const QString path = m_dir->filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture %s", qPrintable(path));
-        return path;
-    }
-
     MatchSheet &sheet() { return m_console->sheet(); }
     ScriptedDialogs &dialogs() { return m_console->dialogs; }
 
@@ -114,7 +106,8 @@ private slots:
         QFETCH(Side, side);
         const Side other = side == Side::Home ? Side::Away : Side::Home;
         const QStringList otherNames = names(sheet(), other);
-        answerWith({writeRoster(QStringLiteral("roster.txt"), rosterBytesFor(numbered("n")))});
+        answerWith({writeRoster(m_dir->path(), QStringLiteral("roster.txt"),
+                                rosterBytesFor(numbered("n")))});
 
         clickLoad(side);
 
@@ -142,7 +135,7 @@ private slots:
         QFETCH(QStringList, dialogsShown);
         const QStringList before = names(sheet(), side);
         const QString path =
-            writeRoster(QStringLiteral("roster.txt"), rosterBytesFor(numbered("n")));
+            writeRoster(m_dir->path(), QStringLiteral("roster.txt"), rosterBytesFor(numbered("n")));
         answerWith({QString(), secondChoiceMade ? path : QString(), path});
 
         clickLoad(side);
@@ -170,7 +163,8 @@ private slots:
         sheet().away.goals[0]->setText(QStringLiteral("1"));
         sheet().setReportText(QStringLiteral("1st 12:34 report"));
         const QStringList before = restOfTheSheet(sheet());
-        answerWith({writeRoster(QStringLiteral("roster.txt"), rosterBytesFor(numbered("n")))});
+        answerWith({writeRoster(m_dir->path(), QStringLiteral("roster.txt"),
+                                rosterBytesFor(numbered("n")))});
 
         clickLoad(Side::Home);
 
@@ -182,8 +176,9 @@ private slots:
         QStringList sparse(NameRows, QString());
         sparse[0] = QStringLiteral("only one");
         sparse[TeamRow] = QStringLiteral("team");
-        answerWith({writeRoster(QStringLiteral("full.txt"), rosterBytesFor(numbered("n"))),
-                    writeRoster(QStringLiteral("sparse.txt"), rosterBytesFor(sparse))});
+        answerWith(
+            {writeRoster(m_dir->path(), QStringLiteral("full.txt"), rosterBytesFor(numbered("n"))),
+             writeRoster(m_dir->path(), QStringLiteral("sparse.txt"), rosterBytesFor(sparse))});
 
         clickLoad(Side::Away);
         clickLoad(Side::Away);
@@ -226,7 +221,8 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("folder")));
-        const QString path = bytes.isEmpty() ? m_dir->filePath(name) : writeRoster(name, bytes);
+        const QString path =
+            bytes.isEmpty() ? m_dir->filePath(name) : writeRoster(m_dir->path(), name, bytes);
         const QStringList home = names(sheet(), Side::Home);
         const QStringList away = names(sheet(), Side::Away);
         answerWith({path, path});

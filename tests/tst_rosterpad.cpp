@@ -1,69 +1,25 @@
-#include "console_fixture.h"
+#include "files.h"
 #include "line_breaks.h"
-#include "rosterpad/window.h"
+#include "rosterpad_fixture.h"
 
-#include <QAction>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QtTest>
-
-namespace {
-
-QString boxName(int row) {
-    return QStringLiteral("Text1(%1)").arg(row);
-}
-
-QByteArray fileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// Types as the operator does: ASCII on the keyboard, Japanese through the input method.
-void typeInto(QWidget *box, const QString &text) {
-    QTest::mouseClick(box, Qt::LeftButton);
-    for (QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(box, char(c.unicode()));
-            continue;
-        }
-        QInputMethodEvent commit;
-        commit.setCommitString(c);
-        QCoreApplication::sendEvent(box, &commit);
-    }
-}
-
-// Line `number` (from 1) of a file's bytes, without its CR LF.
-QByteArray line(const QByteArray &bytes, int number) {
-    return bytes.split('\n').value(number - 1).chopped(1);
-}
-
-} // namespace
 
 class TestRosterpad : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<RosterWindow> m_window;
+    std::unique_ptr<RosterpadFixture> m_pad;
 
-    template <typename T> T *find(const QString &name) const {
-        T *child = m_window->findChild<T *>(name);
-        if (!child)
-            qFatal("no %s in the window", qPrintable(name));
-        return child;
-    }
-    QLineEdit *box(int row) const { return find<QLineEdit>(boxName(row)); }
-    QPlainTextEdit *preview() const { return find<QPlainTextEdit>(QStringLiteral("Text2")); }
-    void compose() const {
-        QTest::mouseClick(find<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
-    }
-    void save() const { find<QAction>(QStringLiteral("save"))->trigger(); }
+    template <typename T> T *find(const QString &name) const { return m_pad->find<T>(name); }
+    QLineEdit *box(int row) const { return m_pad->box(row); }
+    QPlainTextEdit *preview() const { return m_pad->preview(); }
+    void compose() const { m_pad->compose(); }
+    void save() const { m_pad->save(); }
     QString path(const QString &name) const { return m_dir->filePath(name); }
     QStringList filesInDir() const { return QDir(m_dir->path()).entryList(QDir::Files); }
 
@@ -72,31 +28,18 @@ private:
             box(row)->setText(texts.value(row));
     }
 
-    QStringList boxTexts() const {
-        QStringList out;
-        for (int row = 0; row < RosterSize; ++row)
-            out.append(box(row)->text());
-        return out;
-    }
-
-    void writeFile(const QString &filePath, const QByteArray &bytes) {
-        QFile file(filePath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
+    QStringList boxTexts() const { return m_pad->boxTexts(); }
 
 private slots:
     void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_dialogs = ScriptedDialogs();
-        m_window = std::make_unique<RosterWindow>(&m_dialogs);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_pad = std::make_unique<RosterpadFixture>();
+        QVERIFY(m_pad->start());
     }
 
     void cleanup() {
-        m_window.reset();
+        m_pad.reset();
         m_dir.reset();
     }
 
@@ -119,9 +62,9 @@ private slots:
     }
 
     void showsItsCaptionsAndSize() {
-        QCOMPARE(m_window->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Form1"));
-        QCOMPARE(m_window->centralWidget()->size(), QSize(561, 627));
+        QCOMPARE(m_pad->window->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(m_pad->window->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(m_pad->window->centralWidget()->size(), QSize(561, 627));
 
         auto *team = find<QLabel>(QStringLiteral("Label1"));
         QCOMPARE(team->text(), QStringLiteral("チーム名"));
@@ -141,7 +84,7 @@ private slots:
     }
 
     void hasItsMenus() {
-        const QList<QAction *> menus = m_window->menuBar()->actions();
+        const QList<QAction *> menus = m_pad->window->menuBar()->actions();
         QCOMPARE(menus.size(), 2);
         QCOMPARE(menus[0]->text(), QStringLiteral("コントロール"));
         QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("ctr"));
@@ -162,12 +105,12 @@ private slots:
 
     void endCloses() {
         find<QAction>(QStringLiteral("End"))->trigger();
-        QVERIFY(!m_window->isVisible());
+        QVERIFY(!m_pad->window->isVisible());
     }
 
     void versionInfoShowsTheAboutBox() {
         find<QAction>(QStringLiteral("VarInfo"))->trigger();
-        QCOMPARE(m_dialogs.aboutShown, 1);
+        QCOMPARE(m_pad->dialogs.aboutShown, 1);
     }
 
     void ctrlSSavesWhereverTheFocusIs_data() {
@@ -182,7 +125,7 @@ private slots:
         QWidget *widget = find<QWidget>(focus);
         widget->setFocus();
         QTest::keyClick(widget, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(m_dialogs.dialogsShown, QStringList{QStringLiteral("CommonDialog1")});
+        QCOMPARE(m_pad->dialogs.dialogsShown, QStringList{QStringLiteral("CommonDialog1")});
     }
 
     void focusStartsInPlayerOneAndTabsInOrder() {
@@ -221,7 +164,7 @@ private slots:
         lines[0] = QStringLiteral("\"Smith, Jr.\"");
         QCOMPARE(preview()->toPlainText(), lines.join(u'\n'));
         QCOMPARE(preview()->document()->blockCount(), RosterSize);
-        QCOMPARE(m_dialogs.messages, QStringList());
+        QCOMPARE(m_pad->dialogs.messages, QStringList());
     }
 
     void refusesABoxNoLineCanCarry() {
@@ -232,7 +175,7 @@ private slots:
         compose();
 
         QCOMPARE(preview()->toPlainText(), QStringLiteral("earlier"));
-        QCOMPARE(m_dialogs.messages,
+        QCOMPARE(m_pad->dialogs.messages,
                  QStringList{
                      QStringLiteral("選手 7 の欄は「\"」で始まるため、メンバー表に書けません。")});
     }
@@ -267,7 +210,7 @@ private slots:
         save();
 
         QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))).toHex(' '), bytes.toHex(' '));
-        QCOMPARE(m_dialogs.messages, QStringList());
+        QCOMPARE(m_pad->dialogs.messages, QStringList());
         // A success changes nothing in the window.
         QCOMPARE(preview()->toPlainText(), previewBefore);
         QCOMPARE(boxTexts(), QStringList(RosterSize, QStringLiteral("a")));
@@ -280,7 +223,7 @@ private slots:
         preview()->setPlainText(QStringLiteral("second"));
         save();
         QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))), QByteArray("first\r\n"));
-        QCOMPARE(m_dialogs.messages, QStringList());
+        QCOMPARE(m_pad->dialogs.messages, QStringList());
         QCOMPARE(filesInDir(), QStringList{QStringLiteral("roster.txt")});
     }
 
@@ -300,68 +243,17 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(QString, reason);
-        writeFile(path(QStringLiteral("roster.txt")), "earlier\r\n");
+        QVERIFY(writeFile(path(QStringLiteral("roster.txt")), "earlier\r\n"));
         preview()->setPlainText(text);
         answerWith({path(name)});
 
         save();
 
-        QCOMPARE(m_dialogs.messages,
+        QCOMPARE(m_pad->dialogs.messages,
                  QStringList{QStringLiteral("「%1」に保存できません。%2")
                                  .arg(QDir::toNativeSeparators(path(name)), reason)});
         QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))), QByteArray("earlier\r\n"));
         QCOMPARE(withLf(preview()->document()->toRawText()), text);
-    }
-
-    // A roster typed in Rosterpad loads into both sides of the console unchanged.
-    void roundTripIntoBothSidesOfTheConsole() {
-        QStringList texts(RosterSize, QString());
-        texts[0] = QStringLiteral("山田\u3000太郎");
-        texts[1] = QStringLiteral("ｽｽﾞｷ ｲﾁﾛｰ");
-        texts[2] = QStringLiteral("  佐藤  ");
-        texts[3] = QStringLiteral("佐藤, Jr.");
-        texts[4] = QStringLiteral("～－①㈱");
-        for (int row = 6; row < 21; ++row)
-            texts[row] = QStringLiteral("選手%1").arg(row + 1);
-        texts[23] = QStringLiteral("監督\u3000名前");
-        texts[24] = QStringLiteral("ＦＣ東京");
-        for (int row = 0; row < RosterSize; ++row)
-            typeInto(box(row), texts[row]);
-        QCOMPARE(boxTexts(), texts);
-        compose();
-        const QString file = path(QStringLiteral("roster.txt"));
-        answerWith({file});
-        save();
-        QCOMPARE(m_dialogs.messages, QStringList());
-
-        const QByteArray bytes = fileBytes(file);
-        QVERIFY(bytes.endsWith("\r\n"));
-        QCOMPARE(bytes.count("\r\n"), RosterSize);
-        QCOMPARE(bytes.count('\n'), RosterSize);
-        QCOMPARE(line(bytes, 1).toHex(' '),
-                 QByteArray("\x8e\x52\x93\x63\x81\x40\x91\xbe\x98\x59").toHex(' '));
-        QCOMPARE(line(bytes, 2).toHex(' '),
-                 QByteArray("\xbd\xbd\xde\xb7\x20\xb2\xc1\xdb\xb0").toHex(' '));
-        QCOMPARE(line(bytes, 3), QByteArray("  \x8d\xb2\x93\xa1  "));
-        QCOMPARE(line(bytes, 4), QByteArray("\"\x8d\xb2\x93\xa1, Jr.\""));
-        QCOMPARE(line(bytes, 5).toHex(' '),
-                 QByteArray("\x81\x60\x81\x7c\x87\x40\x87\x8a").toHex(' '));
-        QCOMPARE(line(bytes, 6), QByteArray());
-        QCOMPARE(line(bytes, 25).toHex(' '),
-                 QByteArray("\x82\x65\x82\x62\x93\x8c\x8b\x9e").toHex(' '));
-
-        ConsoleFixture console;
-        QVERIFY(console.start(0, 0));
-        console.dialogs.answers.append({file, file});
-        console.click(QStringLiteral("Command5"));
-        console.click(QStringLiteral("Command6"));
-        QCOMPARE(console.dialogs.messages, QStringList());
-        for (Side side : {Side::Home, Side::Away}) {
-            QStringList loaded;
-            for (const QLineEdit *cell : console.sheet().cells(side).names)
-                loaded.append(cell->text());
-            QCOMPARE(loaded, texts);
-        }
     }
 
     void linuxFormsAreSavedAsTheWindowsOnes() {
@@ -376,7 +268,7 @@ private slots:
     // Through the real file dialog: ".txt" is proposed from the first save on, an existing file
     // is replaced without a question, and a dialog cancelled after a save writes nothing.
     void theRealSaveDialog() {
-        writeFile(path(QStringLiteral("roster.txt")), "earlier\r\n");
+        QVERIFY(writeFile(path(QStringLiteral("roster.txt")), "earlier\r\n"));
         RosterWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -414,7 +306,7 @@ private slots:
     }
 
 private:
-    void answerWith(const QStringList &paths) { m_dialogs.answers.append(paths); }
+    void answerWith(const QStringList &paths) { m_pad->dialogs.answers.append(paths); }
 };
 
 QTEST_MAIN(TestRosterpad)

@@ -80,7 +80,6 @@ void WindowTest::startUpState() {
         for (QPushButton *button : cells.buttons)
             QVERIFY(button->isEnabled() && button->isVisible());
     }
-    QCOMPARE(QDir::currentPath(), QCoreApplication::applicationDirPath());
 
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     sheet.copyReport();

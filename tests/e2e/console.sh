@@ -84,7 +84,7 @@ kt_clicks() {
 start_kicktalk() {
     local log=$out/kicktalk.log
     [ ! -e "$log" ] || log=$out/kicktalk-$(now_ms).log
-    app_logs="$app_logs $log"
+    app_logs+=("$log")
     kt_started_ms=$(now_ms)
     spawn kt_pid "$@" "$KICKTALK" >"$log" 2>&1
     wait_window "$kt_pid" '^Kicktalk$'

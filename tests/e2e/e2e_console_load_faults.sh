@@ -56,7 +56,7 @@ close_kicktalk
 
 note "refusing a file Kicktalk may not read"
 locked=$(mktemp -d /tmp/kicktalk-e2e.XXXXXX)
-scratch_dirs="$scratch_dirs $locked"
+scratch_dirs+=("$locked")
 chmod 755 "$locked"
 lines 25 'v' >"$locked/locked.txt"
 chmod 000 "$locked/locked.txt"

@@ -8,6 +8,9 @@ here=$(dirname "$0")
 
 start_kicktalk
 
+note "Kicktalk runs in the folder that holds it"
+expect_text "current folder" "$(readlink "/proc/$kt_pid/cwd")" "$(dirname "$(readlink -f "$KICKTALK")")"
+
 note "one window captioned Kicktalk, client area 660 x 515 at 100, 80"
 [ "$(windows_of "$kt_pid" '.*' | wc -l)" -eq 1 ] || fail "more than one window: $(windows_of "$kt_pid" '.*')"
 expect_text "caption" "$(xdotool getwindowname "$kt_win")" "Kicktalk"

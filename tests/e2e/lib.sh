@@ -22,9 +22,9 @@ export XDG_RUNTIME_DIR=$out/runtime XDG_CONFIG_HOME=$out/config HOME=$out/home
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-owned_pids=""
-app_logs=""
-scratch_dirs=""
+owned_pids=()
+app_logs=()
+scratch_dirs=()
 
 note() { printf '%s: %s\n' "$e2e_name" "$*"; }
 
@@ -42,14 +42,12 @@ finish() {
         [ -z "${DISPLAY:-}" ] || screenshot failure
         printf '%s: logs and any screenshot in %s\n' "$e2e_name" "$out" >&2
     fi
-    for pid in $owned_pids; do kill "$pid" 2>/dev/null; done
-    for pid in $owned_pids; do wait "$pid" 2>/dev/null; done
-    # shellcheck disable=SC2086
-    [ -z "$scratch_dirs" ] || rm -rf $scratch_dirs
-    if [ "$status" -eq 0 ] && [ -n "$app_logs" ]; then
+    for pid in "${owned_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${owned_pids[@]}"; do wait "$pid" 2>/dev/null; done
+    [ ${#scratch_dirs[@]} -eq 0 ] || rm -rf "${scratch_dirs[@]}"
+    if [ "$status" -eq 0 ] && [ ${#app_logs[@]} -gt 0 ]; then
         # A sanitizer report in a program's output fails the test even when it went on.
-        # shellcheck disable=SC2086
-        if grep -l -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' $app_logs >&2; then
+        if grep -l -E 'ERROR: (Address|Leak)Sanitizer|runtime error:' "${app_logs[@]}" >&2; then
             printf '%s: FAIL: sanitizer report in the log above\n' "$e2e_name" >&2
             status=1
         fi
@@ -90,7 +88,7 @@ spawn() {
     local var=$1
     shift
     "$@" &
-    owned_pids="$owned_pids $!"
+    owned_pids+=("$!")
     printf -v "$var" '%s' "$!"
 }
 

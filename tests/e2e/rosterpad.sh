@@ -33,7 +33,7 @@ rp_click() {
 # screen origin rp_ox, rp_oy.
 start_rosterpad() {
     local log=$out/rosterpad.log
-    app_logs="$app_logs $log"
+    app_logs+=("$log")
     spawn rp_pid "$ROSTERPAD" >"$log" 2>&1
     wait_window "$rp_pid" '^Form1$'
     rp_win=$found
