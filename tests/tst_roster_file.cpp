@@ -441,7 +441,7 @@ private slots:
     void namesAFileAnotherProgramHolds() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("roster.txt"));
-        writeFile(path, plainRoster());
+        QVERIFY(writeFile(path, plainRoster()));
         HeldFile held(path);
         QVERIFY(held.held());
         const Result<RosterValues> read = readRosterFile(path);
@@ -454,7 +454,7 @@ private slots:
     void aSaveOverAFileAnotherProgramHoldsKeepsIt() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("roster.txt"));
-        writeFile(path, plainRoster());
+        QVERIFY(writeFile(path, plainRoster()));
         const QStringList before =
             QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         HeldFile held(path);
