@@ -3,7 +3,7 @@
 # missing, and the deb-src entry that lets qt.sh fetch the source of Debian's own qtbase.
 set -eu
 
-packages="cmake ninja-build dpkg-dev xz-utils zip unzip file
+packages="cmake ninja-build dpkg-dev xz-utils zip
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
   qt6-base-dev-tools qt6-translations-l10n
   wine wine64 nsis icoutils librsvg2-bin
