@@ -73,7 +73,7 @@ awk 'NR == 1 { m = $2; p = $3; r = $4; next }
 echo "One player event, click to new clipboard text, on the real window"
 "$bin/bench/bench_click" >"$work/click"
 awk -F'"' '/^RESULT/ { kind = $2; next }
-           kind != "" { sub(/^ +/, ""); printf "  %-18s %s\n", kind ":", $0; kind = "" }' "$work/click"
+           kind != "" { sub(/^ +/, ""); printf "  %-44s %s\n", kind ":", $0; kind = "" }' "$work/click"
 
 echo "Match clock over $clock_minutes minutes, machine idle"
 printf '  '

@@ -60,6 +60,14 @@ void MatchClock::kickOff() {
     armTimer();
 }
 
+void MatchClock::countFrom(qint64 phaseStartMs) {
+    m_phaseStartMs = phaseStartMs;
+    m_ticksSincePhase = qMax<qint64>(0, (m_now() - phaseStartMs) / TickMs);
+    m_minutes = m_ticksSincePhase / 60;
+    m_seconds = qint16(m_ticksSincePhase % 60);
+    armTimer();
+}
+
 QString MatchClock::text() const {
     return QString::number(m_minutes) +
            (m_seconds < 10 ? QStringLiteral(":0") : QStringLiteral(":")) +

@@ -36,6 +36,12 @@ public:
     // comes one second after the press.
     void kickOff();
 
+    // The monotonic time of the last kick-off (or of start()).
+    qint64 phaseStart() const { return m_phaseStartMs; }
+    // Counts from another kick-off time: the counters become the whole seconds since then, as
+    // if the kick-off had been at that moment, and the next tick shows the second after them.
+    void countFrom(qint64 phaseStartMs);
+
     qint64 minutes() const { return m_minutes; }
     int seconds() const { return m_seconds; }
     QString text() const;

@@ -117,7 +117,7 @@ void recordYellowCard(MatchSheet &sheet, Side side, int row) {
     yellow->setText(QStringLiteral("2"));
     sheet.setReportText(eventLine(sheet, cells, row, secondYellowWords()));
     markName(cells.names[row], SentOffColour);
-    withdraw(cells.buttons[row]);
+    sheet.withdraw(cells.buttons[row]);
 }
 
 // The kinds other than a goal; each is followed by a copy of the report box.
@@ -128,7 +128,7 @@ void recordOtherEvent(MatchSheet &sheet, Side side, int row, std::optional<Event
     case EventKind::RedCard:
         markName(name, SentOffColour);
         sheet.setReportText(eventLine(sheet, cells, row, redCardWords()));
-        withdraw(cells.buttons[row]);
+        sheet.withdraw(cells.buttons[row]);
         break;
     case EventKind::YellowCard:
         recordYellowCard(sheet, side, row);
@@ -140,7 +140,7 @@ void recordOtherEvent(MatchSheet &sheet, Side side, int row, std::optional<Event
     case EventKind::SubOut:
         markName(name, SubOutColour);
         sheet.setReportText(lineStart(sheet, cells) + QStringLiteral("  Out  ") + name->text());
-        withdraw(cells.buttons[row]);
+        sheet.withdraw(cells.buttons[row]);
         break;
     case EventKind::FreeKick:
         sheet.setReportText(eventLine(sheet, cells, row, freeKickWords(side)));

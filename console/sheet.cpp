@@ -57,7 +57,12 @@ void markName(QLineEdit *nameCell, int colourNumber) {
     nameCell->setPalette(palette);
 }
 
-void withdraw(QPushButton *button) {
-    button->setEnabled(false);
-    button->hide();
+void MatchSheet::setButtonState(QPushButton *button, bool enabled, bool shown) {
+    if ((!enabled || !shown) && button->window()->focusWidget() == button) {
+        const std::optional<EventKind> kind = selectedKind();
+        options[static_cast<int>(kind.value_or(EventKind::NoEvent))]->setFocus(
+            Qt::OtherFocusReason);
+    }
+    button->setEnabled(enabled);
+    button->setVisible(shown);
 }

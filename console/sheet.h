@@ -79,9 +79,15 @@ struct MatchSheet {
 
     // Puts the report box's text on the system clipboard, every line break as one CR LF.
     void copyReport() const;
+
+    // Enables or disables, shows or hides a player button. A button that holds the focus and
+    // goes first hands the focus to the selected event-kind option, where Space records
+    // nothing; left to Qt, the focus would move to the next player's button, where a stray
+    // Space records an event for someone else.
+    void setButtonState(QPushButton *button, bool enabled, bool shown);
+    // Disables and then hides a player button.
+    void withdraw(QPushButton *button) { setButtonState(button, false, false); }
 };
 
 // Sets the back colour of a name cell.
 void markName(QLineEdit *nameCell, int colourNumber);
-// Disables and then hides a player button.
-void withdraw(QPushButton *button);

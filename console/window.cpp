@@ -4,8 +4,10 @@
 #include "dialogs.h"
 #include "events.h"
 #include "goal_count.h"
+#include "kick_off_step.h"
 #include "reports.h"
 #include "roster_load.h"
+#include "sheet_step.h"
 #include "twips.h"
 
 #include <QButtonGroup>
@@ -18,6 +20,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUndoStack>
 
 namespace {
 
@@ -82,10 +85,34 @@ bool isCloseKey(const QKeyEvent *event) {
     return event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_C);
 }
 
+enum class TypingKey { None, Undo, Redo };
+
+TypingKey typingKey(const QKeyEvent *event) {
+    const QKeyCombination key = event->keyCombination();
+    if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z))
+        return TypingKey::Undo;
+    if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+        key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z))
+        return TypingKey::Redo;
+    return TypingKey::None;
+}
+
+// Takes back or makes again the operator's typing in a text box, the period box's edit field
+// or the report box.
+void undoTyping(QObject *textBox, TypingKey key) {
+    if (auto *combo = qobject_cast<QComboBox *>(textBox))
+        textBox = combo->lineEdit();
+    if (auto *box = qobject_cast<QLineEdit *>(textBox))
+        key == TypingKey::Undo ? box->undo() : box->redo();
+    else if (auto *report = qobject_cast<QPlainTextEdit *>(textBox))
+        key == TypingKey::Undo ? report->undo() : report->redo();
+}
+
 } // namespace
 
-ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent)
+ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, MatchClock::TimeSource now)
     : QMainWindow(parent)
+    , m_undoStack(new QUndoStack(this))
     , m_dialogs(dialogs, this) {
     setObjectName(QStringLiteral("Live"));
     setWindowTitle(QStringLiteral("Kicktalk"));
@@ -99,10 +126,10 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent)
     buildReportBox(area);
     buildMenus();
 
-    m_clock = new MatchClock(m_sheet, this);
+    m_clock = new MatchClock(m_sheet, this, std::move(now));
     bindEvents();
     setTabOrder();
-    letCloseShortcutWin();
+    watchTextBoxKeys();
 
     const int menuHeight = menuBar()->sizeHint().height();
     setGeometry(twipsToPixels(ClientLeft), twipsToPixels(ClientTop) - menuHeight,
@@ -214,6 +241,7 @@ void ConsoleWindow::buildMiddleColumn(QWidget *area) {
     };
     m_sheet.optionGroup = new QButtonGroup(this);
     m_sheet.optionGroup->setExclusive(true);
+    int number = 0;
     for (const OptionPlace &place : places) {
         auto *option = new QRadioButton(QString::fromUtf8(place.caption), area);
         option->setObjectName(indexed("Option1", place.index));
@@ -226,6 +254,7 @@ void ConsoleWindow::buildMiddleColumn(QWidget *area) {
         placeInTwips(option, 4560, place.top, place.width, 255);
         m_sheet.optionGroup->addButton(option, place.index);
         m_sheet.options[place.index] = option;
+        addKindKey(option, ++number);
     }
 
     placeInTwips(button(area, QStringLiteral("Command4"), QStringLiteral("ｷﾀｰ")), 4440, 4440, 975,
@@ -255,6 +284,21 @@ void ConsoleWindow::buildMenus() {
     m_close->setShortcutContext(Qt::WindowShortcut);
     addAction(m_close); // keeps the shortcut alive while the menu is closed
 
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("編集"));
+    edit->setObjectName(QStringLiteral("edit"));
+    QAction *undo = m_undoStack->createUndoAction(this, QStringLiteral("元に戻す(&U)"));
+    undo->setObjectName(QStringLiteral("undo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction *redo = m_undoStack->createRedoAction(this, QStringLiteral("やり直し(&R)"));
+    redo->setObjectName(QStringLiteral("redo"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QAction *action : {undo, redo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        edit->addAction(action);
+        addAction(action);
+    }
+
     QMenu *help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("help"));
     QAction *info = help->addAction(QStringLiteral("バージョン情報"));
@@ -262,24 +306,61 @@ void ConsoleWindow::buildMenus() {
     connect(info, &QAction::triggered, this, [this] { m_dialogs->showAbout(); });
 }
 
+// Alt+number selects the event kind `number`-th from the top, wherever the focus is, and
+// leaves the focus where it is.
+void ConsoleWindow::addKindKey(QRadioButton *option, int number) {
+    const QKeySequence key(Qt::ALT | Qt::Key(Qt::Key_0 + number));
+    option->setToolTip(key.toString(QKeySequence::NativeText));
+    auto *select = new QAction(this);
+    select->setShortcut(key);
+    select->setShortcutContext(Qt::WindowShortcut);
+    connect(select, &QAction::triggered, option, [option] { option->setChecked(true); });
+    addAction(select);
+}
+
+void ConsoleWindow::runOperation(const std::function<std::unique_ptr<QUndoCommand>()> &operation) {
+    if (std::unique_ptr<QUndoCommand> step = operation())
+        m_undoStack->push(step.release());
+}
+
+// A player event's step is named by the selected kind's caption and the player's name.
+void ConsoleWindow::recordPlayerStep(Side side, int row) {
+    const std::optional<EventKind> kind = m_sheet.selectedKind();
+    const QString caption = kind ? m_sheet.options[static_cast<int>(*kind)]->text() : QString();
+    const QString name = caption + u' ' + m_sheet.cells(side).names[row]->text();
+    runOperation([&] {
+        return recordStep(m_sheet, name, playerEventPlaces(m_sheet, side, row),
+                          [&] { recordPlayerEvent(m_sheet, side, row, *m_dialogs); });
+    });
+}
+
 void ConsoleWindow::bindEvents() {
     for (int i = 0; i < ButtonRows; ++i) {
         connect(m_sheet.home.buttons[i], &QPushButton::clicked, this,
-                [this, i] { recordPlayerEvent(m_sheet, Side::Home, i, *m_dialogs); });
+                [this, i] { recordPlayerStep(Side::Home, i); });
         connect(m_sheet.away.buttons[i], &QPushButton::clicked, this,
-                [this, i] { recordPlayerEvent(m_sheet, Side::Away, i, *m_dialogs); });
+                [this, i] { recordPlayerStep(Side::Away, i); });
     }
-    auto onClick = [this](const char *name, auto operation) {
+    connect(findChild<QPushButton *>(QStringLiteral("Command7")), &QPushButton::clicked, this,
+            [this] { runOperation([this] { return recordKickOff(*m_clock); }); });
+    // The other buttons' steps bear the button's caption, for a roster load followed by the
+    // side, and note what the operation can change.
+    auto onClick = [this](const char *name, const QString &side, auto places, auto operation) {
         auto *b = centralWidget()->findChild<QPushButton *>(QLatin1String(name));
-        connect(b, &QPushButton::clicked, this, operation);
+        const QString step = side.isEmpty() ? b->text() : b->text() + u' ' + side;
+        connect(b, &QPushButton::clicked, this, [this, step, places, operation] {
+            runOperation([&] { return recordStep(m_sheet, step, places, operation); });
+        });
     };
-    onClick("Command7", [this] { m_clock->kickOff(); });
-    onClick("Command3", [this] { statusReport(m_sheet); });
-    onClick("Command9", [this] { timeUpReport(m_sheet); });
-    onClick("Command4", [this] { cheerReport(m_sheet); });
-    onClick("Command8", [this] { nearMissReport(m_sheet); });
-    onClick("Command5", [this] { loadRoster(m_sheet, Side::Home, *m_dialogs); });
-    onClick("Command6", [this] { loadRoster(m_sheet, Side::Away, *m_dialogs); });
+    const QList<SheetPlace> report = reportPlaces(m_sheet);
+    onClick("Command3", QString(), report, [this] { statusReport(m_sheet); });
+    onClick("Command9", QString(), report, [this] { timeUpReport(m_sheet); });
+    onClick("Command4", QString(), report, [this] { cheerReport(m_sheet); });
+    onClick("Command8", QString(), report, [this] { nearMissReport(m_sheet); });
+    onClick("Command5", QStringLiteral("ホーム"), namePlaces(m_sheet, Side::Home),
+            [this] { loadRoster(m_sheet, Side::Home, *m_dialogs); });
+    onClick("Command6", QStringLiteral("アウェイ"), namePlaces(m_sheet, Side::Away),
+            [this] { loadRoster(m_sheet, Side::Away, *m_dialogs); });
     connect(m_sheet.clock, &QLineEdit::textChanged, m_clock, &MatchClock::refresh);
     connect(m_close, &QAction::triggered, this, &QWidget::close);
 }
@@ -301,10 +382,11 @@ void ConsoleWindow::setTabOrder() {
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void ConsoleWindow::letCloseShortcutWin() {
+void ConsoleWindow::watchTextBoxKeys() {
     // Text boxes (and the period box for its line edit) claim Ctrl+C for copying before any
     // shortcut is looked at; the window takes the key from them so that "閉じる" works wherever the
-    // focus is.
+    // focus is. The undo keys go the other way: in a text box they act on the typing there, on
+    // every platform (on X11 Qt's boxes would let Ctrl+Y through to "やり直し").
     const QList<QWidget *> all = centralWidget()->findChildren<QWidget *>();
     for (QWidget *widget : all) {
         if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget) ||
@@ -314,9 +396,23 @@ void ConsoleWindow::letCloseShortcutWin() {
 }
 
 bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::ShortcutOverride && isCloseKey(static_cast<QKeyEvent *>(event))) {
-        event->ignore();
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isCloseKey(key)) {
+            event->ignore();
+            return true;
+        }
+        if (typingKey(key) != TypingKey::None) {
+            event->accept();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        if (const TypingKey key = typingKey(static_cast<QKeyEvent *>(event));
+            key != TypingKey::None) {
+            undoTyping(watched, key);
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

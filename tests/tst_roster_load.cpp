@@ -157,7 +157,7 @@ private slots:
         home.goals[3]->setText(QStringLiteral("2"));
         home.yellows[5]->setText(QStringLiteral("1"));
         markName(home.names[5], SentOffColour);
-        withdraw(home.buttons[5]);
+        sheet().withdraw(home.buttons[5]);
         markName(home.names[7], SubOutColour);
         home.score->setText(QStringLiteral("2"));
         sheet().away.goals[0]->setText(QStringLiteral("1"));

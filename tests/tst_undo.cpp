@@ -1,0 +1,652 @@
+#include "code_points.h"
+#include "console_fixture.h"
+#include "files.h"
+#include "metatypes.h"
+#include "sheet_step.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+// What a case does on the window.
+using Clicks = std::function<void(ConsoleFixture &)>;
+} // namespace
+
+Q_DECLARE_METATYPE(EventKind)
+Q_DECLARE_METATYPE(Clicks)
+
+namespace {
+
+constexpr int Row = 6;
+const QString Team = QStringLiteral("横浜");
+const QString Player = QStringLiteral("斉藤　陸");
+const QString Earlier = QStringLiteral("1st  3:10  earlier line");
+const QString Marker = QStringLiteral("(clipboard before)");
+
+const QColor SentOff(255, 128, 128);
+const QColor SubbedIn(128, 128, 255);
+const QColor SubbedOut(128, 255, 128);
+
+const char *sideName(Side side) {
+    return side == Side::Home ? "home" : "away";
+}
+
+QColor unmarked() {
+    return QLineEdit().palette().color(QPalette::Base);
+}
+
+// The cells of one row that a player event changes, as one text, so a failure shows them all.
+QString rowPicture(const QString &goal, const QString &yellow, const QColor &colour, bool enabled,
+                   bool shown, const QString &score, const QString &report) {
+    return QStringLiteral("goal '%1' | yellow '%2' | colour %3 | button %4 %5 | score %6 | "
+                          "report '%7'")
+        .arg(goal, yellow, colour.name(), enabled ? "enabled" : "disabled",
+             shown ? "shown" : "hidden", score, report);
+}
+
+QString rowPicture(const MatchSheet &sheet, Side side, int row) {
+    const SideCells &cells = sheet.cells(side);
+    const QPushButton *button = cells.buttons[row];
+    return rowPicture(cells.goals[row]->text(), cells.yellows[row]->text(),
+                      cells.names[row]->palette().color(QPalette::Base), button->isEnabled(),
+                      button->isVisible(), cells.score->text(), sheet.reportText());
+}
+
+// Every cell of the sheet, one line each.
+QStringList sheetPicture(const MatchSheet &sheet) {
+    QStringList out;
+    for (Side side : {Side::Home, Side::Away}) {
+        const SideCells &cells = sheet.cells(side);
+        for (int row = 0; row < NameRows; ++row)
+            out.append(QStringLiteral("%1 %2 name '%3' %4")
+                           .arg(sideName(side))
+                           .arg(row)
+                           .arg(cells.names[row]->text(),
+                                cells.names[row]->palette().color(QPalette::Base).name()));
+        for (int row = 0; row < PlayerRows; ++row)
+            out.append(QStringLiteral("%1 %2 goal '%3' yellow '%4'")
+                           .arg(sideName(side))
+                           .arg(row)
+                           .arg(cells.goals[row]->text(), cells.yellows[row]->text()));
+        for (int row = 0; row < ButtonRows; ++row)
+            out.append(QStringLiteral("%1 %2 button %3 %4")
+                           .arg(sideName(side))
+                           .arg(row)
+                           .arg(cells.buttons[row]->isEnabled())
+                           .arg(cells.buttons[row]->isVisible()));
+        out.append(QStringLiteral("%1 score %2").arg(sideName(side), cells.score->text()));
+    }
+    out.append(QStringLiteral("period ") + sheet.periodText());
+    out.append(QStringLiteral("clock ") + sheet.clock->text());
+    out.append(QStringLiteral("report ") + sheet.reportText());
+    return out;
+}
+
+} // namespace
+
+class UndoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void playerEventSteps_data();
+    void playerEventSteps();
+    void reportSteps_data();
+    void reportSteps();
+    void rosterLoadStep_data();
+    void rosterLoadStep();
+    void kickOffStep();
+    void clicksThatAreNoStep_data();
+    void clicksThatAreNoStep();
+    void stepsComeBackInOrder();
+    void wholeSheetStep();
+    void menuItems();
+    void undoKeysInTextBoxes_data();
+    void undoKeysInTextBoxes();
+    void undoKeyOnPlayerButton();
+    void kindKeys_data();
+    void kindKeys();
+    void focusAfterWithdrawal_data();
+    void focusAfterWithdrawal();
+
+private:
+    MatchSheet &sheet() { return m_console->sheet(); }
+    QUndoStack &stack() { return m_console->window->undoStack(); }
+    QAction *action(const char *name) {
+        return m_console->window->findChild<QAction *>(QLatin1String(name));
+    }
+    void trigger(const char *name) { action(name)->trigger(); }
+    void clickPlayer(Side side, int row = Row) {
+        m_console->click(m_console->playerButton(side, row));
+    }
+    QWidget *focusOn(const QString &name);
+    void nameRow();
+
+    qint64 m_nowMs = 1000;
+    std::unique_ptr<ConsoleFixture> m_console;
+};
+
+void UndoTest::init() {
+    m_nowMs = 1000;
+    m_console = std::make_unique<ConsoleFixture>();
+    m_console->window =
+        std::make_unique<ConsoleWindow>(&m_console->dialogs, nullptr, [this] { return m_nowMs; });
+    QVERIFY(m_console->start(22, 5));
+    m_console->window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_console->window.get()));
+    ConsoleFixture::setClipboardText(Marker);
+}
+
+void UndoTest::cleanup() {
+    m_console.reset();
+}
+
+void UndoTest::nameRow() {
+    for (Side side : {Side::Home, Side::Away}) {
+        sheet().cells(side).names[TeamRow]->setText(Team);
+        sheet().cells(side).names[Row]->setText(Player);
+    }
+}
+
+QWidget *UndoTest::focusOn(const QString &name) {
+    auto *widget = m_console->find<QWidget>(name);
+    widget->setFocus();
+    return QApplication::focusWidget();
+}
+
+void UndoTest::playerEventSteps_data() {
+    QTest::addColumn<Side>("side");
+    QTest::addColumn<EventKind>("kind");
+    QTest::addColumn<QString>("goalBefore");
+    QTest::addColumn<QString>("yellowBefore");
+    QTest::addColumn<QString>("scoreBefore");
+    QTest::addColumn<QString>("after"); // the row's cells after the step
+    QTest::addColumn<QString>("step");
+
+    for (Side side : {Side::Home, Side::Away}) {
+        const QString lead = "1st  22:05  " + Team + "  " + Player;
+        const QString goalLine = lead + (side == Side::Home ? "  ゴ～ル！" : "  ゴ～ル!!");
+        const QString freeKick = side == Side::Home ? "フリーキック" : "  フリーキック";
+        const auto row = [&](const QString &goal, const QString &yellow, const QColor &colour,
+                             bool withdrawn, const QString &score, const QString &report) {
+            return rowPicture(goal, yellow, colour, !withdrawn, !withdrawn, score, report);
+        };
+        struct Case {
+            const char *name;
+            EventKind kind;
+            QString goalBefore, yellowBefore, scoreBefore, after, step;
+        };
+        const Case cases[] = {
+            {"goal", EventKind::Goal, "", "", "0", row("1", "", unmarked(), false, "1", goalLine),
+             "得点 "},
+            {"goal on a cell holding ' 2'", EventKind::Goal, " 2", "", "2",
+             row(" 3", "", unmarked(), false, "3", goalLine), "得点 "},
+            {"red card", EventKind::RedCard, "", "", "0",
+             row("", "", SentOff, true, "0", lead + "  レッドカードで一発退場!!"), "赤紙 "},
+            {"first yellow", EventKind::YellowCard, "", "", "0",
+             row("", "1", unmarked(), false, "0", lead + "  イエローカード"), "黄紙 "},
+            {"second yellow", EventKind::YellowCard, "", "1", "0",
+             row("", "2", SentOff, true, "0", lead + "  イエロー２枚で退場!!"), "黄紙 "},
+            {"OUT", EventKind::SubOut, "", "", "0",
+             row("", "", SubbedOut, true, "0", "1st  22:05  " + Team + "  Out  " + Player), "OUT "},
+            {"IN appended to a report", EventKind::SubIn, "", "", "0",
+             row("", "", SubbedIn, false, "0", Earlier + "  In  " + Player), "IN "},
+            {"FK", EventKind::FreeKick, "", "", "0",
+             row("", "", unmarked(), false, "0", lead + freeKick), "FK "},
+            {"CK", EventKind::CornerKick, "", "", "0",
+             row("", "", unmarked(), false, "0", lead + "  コーナーキック"), "CK "},
+        };
+        for (const Case &c : cases)
+            QTest::addRow("%s %s", sideName(side), c.name)
+                << side << c.kind << c.goalBefore << c.yellowBefore << c.scoreBefore << c.after
+                << c.step + Player;
+    }
+}
+
+void UndoTest::playerEventSteps() {
+    QFETCH(Side, side);
+    QFETCH(EventKind, kind);
+    QFETCH(QString, goalBefore);
+    QFETCH(QString, yellowBefore);
+    QFETCH(QString, scoreBefore);
+    QFETCH(QString, after);
+    QFETCH(QString, step);
+
+    nameRow();
+    SideCells &cells = sheet().cells(side);
+    cells.goals[Row]->setText(goalBefore);
+    cells.yellows[Row]->setText(yellowBefore);
+    cells.score->setText(scoreBefore);
+    sheet().setReportText(Earlier);
+    m_console->chooseKind(kind);
+    const QString before =
+        rowPicture(goalBefore, yellowBefore, unmarked(), true, true, scoreBefore, Earlier);
+    COMPARE_TEXT(rowPicture(sheet(), side, Row), before);
+    const QStringList sheetBefore = sheetPicture(sheet());
+
+    clickPlayer(side);
+    COMPARE_TEXT(rowPicture(sheet(), side, Row), after);
+    QCOMPARE(stack().count(), 1);
+    COMPARE_TEXT(stack().undoText(), step);
+    const QStringList sheetAfter = sheetPicture(sheet());
+
+    // Neither undo nor redo composes or copies anything.
+    ConsoleFixture::setClipboardText(Marker);
+    trigger("undo");
+    COMPARE_TEXT(rowPicture(sheet(), side, Row), before);
+    QCOMPARE(sheetPicture(sheet()), sheetBefore);
+    trigger("redo");
+    COMPARE_TEXT(rowPicture(sheet(), side, Row), after);
+    QCOMPARE(sheetPicture(sheet()), sheetAfter);
+    QCOMPARE(ConsoleFixture::clipboardText(), Marker);
+}
+
+void UndoTest::reportSteps_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("status") << "Command3"
+                            << "現状出力";
+    QTest::newRow("time up") << "Command9"
+                             << "TimeUp";
+    QTest::newRow("cheer") << "Command4"
+                           << "ｷﾀｰ";
+    QTest::newRow("near miss") << "Command8"
+                               << "おしい・・・";
+}
+
+void UndoTest::reportSteps() {
+    QFETCH(QString, button);
+    QFETCH(QString, step);
+    nameRow();
+    m_console->chooseKind(EventKind::Goal);
+    sheet().setReportText(Earlier);
+    const QStringList before = sheetPicture(sheet());
+
+    m_console->click(button);
+    const QStringList after = sheetPicture(sheet());
+    QVERIFY(sheet().reportText() != Earlier);
+    QCOMPARE(stack().count(), 1);
+    COMPARE_TEXT(stack().undoText(), step);
+
+    ConsoleFixture::setClipboardText(Marker);
+    trigger("undo");
+    QCOMPARE(sheetPicture(sheet()), before);
+    trigger("redo");
+    QCOMPARE(sheetPicture(sheet()), after);
+    QCOMPARE(ConsoleFixture::clipboardText(), Marker);
+}
+
+void UndoTest::rosterLoadStep_data() {
+    QTest::addColumn<Side>("side");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("home") << Side::Home << "入力 ホーム";
+    QTest::newRow("away") << Side::Away << "入力 アウェイ";
+}
+
+void UndoTest::rosterLoadStep() {
+    QFETCH(Side, side);
+    QFETCH(QString, step);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QByteArray roster;
+    for (int row = 0; row < NameRows; ++row)
+        roster += "new " + QByteArray::number(row) + "\r\n";
+    for (int row = 0; row < NameRows; ++row)
+        sheet().cells(side).names[row]->setText(QStringLiteral("old %1").arg(row));
+    // A load keeps the marks, so undoing it must keep them too.
+    markName(sheet().cells(side).names[3], SentOffColour);
+    const QStringList before = sheetPicture(sheet());
+    m_console->dialogs.answers.append(
+        writeRoster(dir.path(), QStringLiteral("roster.txt"), roster));
+
+    m_console->click(side == Side::Home ? QStringLiteral("Command5") : QStringLiteral("Command6"));
+    QCOMPARE(sheet().cells(side).names[TeamRow]->text(), QStringLiteral("new 24"));
+    const QStringList after = sheetPicture(sheet());
+    COMPARE_TEXT(stack().undoText(), step);
+
+    trigger("undo");
+    QCOMPARE(sheetPicture(sheet()), before);
+    trigger("redo");
+    QCOMPARE(sheetPicture(sheet()), after);
+    // Neither asks for the file again.
+    QCOMPARE(m_console->dialogs.dialogsShown.size(), 1);
+}
+
+void UndoTest::kickOffStep() {
+    MatchClock &clock = m_console->window->clock();
+    const auto secondsPass = [&](int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            m_nowMs += 1000;
+            clock.keepTime();
+        }
+    };
+    clock.countFrom(m_nowMs); // the fixture set the counters by hand; count from now instead
+    secondsPass(30 * 60 + 15);
+    QCOMPARE(sheet().clock->text(), QStringLiteral("30:15"));
+
+    m_nowMs += 400; // a press in the middle of a second
+    m_console->click(QStringLiteral("Command7"));
+    COMPARE_TEXT(stack().undoText(), QStringLiteral("Kick Off"));
+    QCOMPARE(sheet().clock->text(), QStringLiteral("30:15"));
+    secondsPass(5);
+    QCOMPARE(sheet().clock->text(), QStringLiteral("0:05"));
+
+    // Undone, the clock counts as if Kick Off had not been pressed; the next tick shows it.
+    trigger("undo");
+    QCOMPARE(sheet().clock->text(), QStringLiteral("0:05"));
+    m_nowMs += 600 - 400;
+    clock.keepTime();
+    QCOMPARE(sheet().clock->text(), QStringLiteral("0:05"));
+    m_nowMs += 400;
+    clock.keepTime();
+    QCOMPARE(sheet().clock->text(), QStringLiteral("30:21"));
+
+    // Redone, it counts from the press again.
+    secondsPass(3);
+    trigger("redo");
+    m_nowMs += 400;
+    clock.keepTime();
+    QCOMPARE(sheet().clock->text(), QStringLiteral("0:09"));
+    QCOMPARE(ConsoleFixture::clipboardText(), Marker);
+}
+
+void UndoTest::clicksThatAreNoStep_data() {
+    QTest::addColumn<Clicks>("clicks");
+    QTest::addColumn<int>("steps");
+    const auto player = [](EventKind kind, Side side, int row) {
+        return [=](ConsoleFixture &f) {
+            f.chooseKind(kind);
+            f.click(f.playerButton(side, row));
+        };
+    };
+    QTest::newRow("copy-only click on an empty home name")
+        << Clicks(player(EventKind::Goal, Side::Home, 3)) << 0;
+    QTest::newRow("home manager") << Clicks(player(EventKind::Goal, Side::Home, ManagerRow)) << 0;
+    QTest::newRow("PK") << Clicks(player(EventKind::PenaltyKick, Side::Home, Row)) << 0;
+    QTest::newRow("no event") << Clicks(player(EventKind::NoEvent, Side::Away, Row)) << 0;
+    QTest::newRow("goal refused with a message") << Clicks([](ConsoleFixture &f) {
+        f.sheet().home.goals[Row]->setText(QStringLiteral("abc"));
+        f.chooseKind(EventKind::Goal);
+        f.click(f.playerButton(Side::Home, Row));
+        QCOMPARE(f.dialogs.messages.size(), 1);
+    }) << 0;
+    QTest::newRow("cheer with IN selected") << Clicks([](ConsoleFixture &f) {
+        f.chooseKind(EventKind::SubIn);
+        f.click(QStringLiteral("Command4"));
+    }) << 0;
+    QTest::newRow("the same status twice") << Clicks([](ConsoleFixture &f) {
+        f.click(QStringLiteral("Command3"));
+        f.click(QStringLiteral("Command3"));
+    }) << 1;
+    QTest::newRow("roster load cancelled")
+        << Clicks([](ConsoleFixture &f) { f.click(QStringLiteral("Command6")); }) << 0;
+}
+
+void UndoTest::clicksThatAreNoStep() {
+    QFETCH(Clicks, clicks);
+    QFETCH(int, steps);
+    nameRow();
+    sheet().setReportText(Earlier);
+    clicks(*m_console);
+    QCOMPARE(stack().count(), steps);
+}
+
+// The three mistakes of a live match, put right with Ctrl+Z without touching a cell.
+void UndoTest::stepsComeBackInOrder() {
+    nameRow();
+    MatchClock &clock = m_console->window->clock();
+    clock.countFrom(m_nowMs - 20 * 60 * 1000);
+    const QStringList start = sheetPicture(sheet());
+
+    m_console->chooseKind(EventKind::RedCard);
+    clickPlayer(Side::Away);
+    m_console->chooseKind(EventKind::Goal);
+    clickPlayer(Side::Home);
+    clickPlayer(Side::Home);
+    m_console->click(QStringLiteral("Command7"));
+    QCOMPARE(stack().count(), 4);
+
+    QWidget *focused = focusOn(QStringLiteral("Command1(6)"));
+    QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier); // Kick Off
+    m_nowMs += 1000;
+    clock.keepTime();
+    QCOMPARE(sheet().clock->text(), QStringLiteral("20:01"));
+    QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier); // the second goal
+    QCOMPARE(sheet().home.goals[Row]->text(), QStringLiteral("1"));
+    QCOMPARE(sheet().home.score->text(), QStringLiteral("1"));
+    QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier); // the first goal
+    QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier); // the red card
+    QStringList now = sheetPicture(sheet());
+    now.replace(now.size() - 2, start[start.size() - 2]); // the clock has moved on meanwhile
+    QCOMPARE(now, start);
+    QVERIFY(!stack().canUndo());
+    QVERIFY(sheet().away.buttons[Row]->isVisible());
+}
+
+// A step that sets the whole sheet from one match to another, as putting back a saved match
+// does, and takes it back.
+void UndoTest::wholeSheetStep() {
+    nameRow();
+    m_console->chooseKind(EventKind::RedCard);
+    clickPlayer(Side::Away);
+    m_console->chooseKind(EventKind::Goal);
+    clickPlayer(Side::Home);
+    sheet().period->setEditText(QStringLiteral("2nd"));
+    const QStringList running = sheetPicture(sheet());
+
+    m_console->window->runOperation([&] {
+        return recordStep(sheet(), QStringLiteral("another match"), wholeSheetPlaces(sheet()), [&] {
+            for (Side side : {Side::Home, Side::Away}) {
+                SideCells &cells = sheet().cells(side);
+                for (QLineEdit *name : cells.names)
+                    name->setText(QStringLiteral("other"));
+                markName(cells.names[2], SubOutColour);
+                sheet().withdraw(cells.buttons[2]);
+                sheet().setButtonState(cells.buttons[Row], true, true);
+                cells.names[Row]->setPalette(QPalette());
+                cells.goals[0]->setText(QStringLiteral("3"));
+                cells.yellows[Row]->setText(QString());
+                cells.score->setText(QStringLiteral("3"));
+            }
+            sheet().period->setEditText(QStringLiteral("Ex1st"));
+            sheet().setReportText(QStringLiteral("other report"));
+        });
+    });
+    const QStringList other = sheetPicture(sheet());
+    QCOMPARE(stack().count(), 3);
+
+    trigger("undo");
+    QCOMPARE(sheetPicture(sheet()), running);
+    trigger("redo");
+    QCOMPARE(sheetPicture(sheet()), other);
+}
+
+void UndoTest::menuItems() {
+    QStringList menus;
+    for (QAction *menu : m_console->window->menuBar()->actions())
+        menus << menu->text();
+    QCOMPARE(menus, QStringList({"コントロール", "編集", "ヘルプ"}));
+    QCOMPARE(m_console->window->findChild<QMenu *>(QStringLiteral("edit"))->title(),
+             QStringLiteral("編集"));
+    QAction *undo = action("undo");
+    QAction *redo = action("redo");
+    QCOMPARE(undo->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
+    QCOMPARE(redo->shortcuts(),
+             QList<QKeySequence>({QKeySequence(QStringLiteral("Ctrl+Y")),
+                                  QKeySequence(QStringLiteral("Ctrl+Shift+Z"))}));
+
+    const auto items = [&] {
+        return QStringList{undo->text(), QString::number(undo->isEnabled()), redo->text(),
+                           QString::number(redo->isEnabled())};
+    };
+    QCOMPARE(items(), QStringList({"元に戻す(&U)", "0", "やり直し(&R)", "0"}));
+    nameRow();
+    m_console->chooseKind(EventKind::Goal);
+    clickPlayer(Side::Home);
+    QCOMPARE(items(), QStringList({"元に戻す(&U) 得点 斉藤　陸", "1", "やり直し(&R)", "0"}));
+    trigger("undo");
+    QCOMPARE(items(), QStringList({"元に戻す(&U)", "0", "やり直し(&R) 得点 斉藤　陸", "1"}));
+}
+
+void UndoTest::undoKeysInTextBoxes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("name cell") << "Text6(6)";
+    QTest::newRow("goal cell") << "Text2(6)";
+    QTest::newRow("yellow cell") << "Text5(6)";
+    QTest::newRow("team name") << "Text7(24)";
+    QTest::newRow("report box") << "Text1";
+    QTest::newRow("period box") << "Combo1";
+}
+
+void UndoTest::undoKeysInTextBoxes() {
+    QFETCH(QString, box);
+    nameRow();
+    // Two goals, one of them undone: both undo and redo have an operation to act on.
+    m_console->chooseKind(EventKind::Goal);
+    clickPlayer(Side::Home);
+    clickPlayer(Side::Home);
+    trigger("undo");
+    QCOMPARE(stack().index(), 1);
+
+    QWidget *focused = focusOn(box);
+    QVERIFY(focused);
+    const auto text = [&]() -> QString {
+        if (auto *report = qobject_cast<QPlainTextEdit *>(focused))
+            return report->toPlainText();
+        if (auto *combo = qobject_cast<QComboBox *>(focused))
+            return combo->currentText();
+        return static_cast<QLineEdit *>(focused)->text();
+    };
+    const QString typedOver = text();
+    QTest::keyClick(focused, Qt::Key_End);
+    QTest::keyClicks(focused, QStringLiteral("x"));
+    const QString typed = text();
+    QCOMPARE(typed, typedOver + u'x');
+
+    QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(), typedOver);
+    QTest::keyClick(focused, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(text(), typed);
+    QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(text(), typed);
+    // The operations stayed where they were.
+    QCOMPARE(stack().index(), 1);
+    QCOMPARE(sheet().home.score->text(), QStringLiteral("1"));
+}
+
+void UndoTest::undoKeyOnPlayerButton() {
+    nameRow();
+    m_console->chooseKind(EventKind::Goal);
+    clickPlayer(Side::Away);
+    clickPlayer(Side::Away);
+    QWidget *button = m_console->playerButton(Side::Away, Row);
+    QCOMPARE(QApplication::focusWidget(), button);
+
+    QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(sheet().away.goals[Row]->text(), QStringLiteral("1"));
+    QTest::keyClick(button, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(sheet().away.goals[Row]->text(), QStringLiteral(" 2"));
+    QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(sheet().away.goals[Row]->text(), QStringLiteral(" 2"));
+    QCOMPARE(QApplication::focusWidget(), button);
+}
+
+void UndoTest::kindKeys_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<EventKind>("kind");
+    // From the top of the column: OUT stands above IN.
+    const EventKind order[] = {EventKind::Goal,       EventKind::RedCard,     EventKind::YellowCard,
+                               EventKind::SubOut,     EventKind::SubIn,       EventKind::FreeKick,
+                               EventKind::CornerKick, EventKind::PenaltyKick, EventKind::NoEvent};
+    for (const char *focus : {"Text6(6)", "Text1", "Command2(6)"})
+        for (int i = 0; i < 9; ++i)
+            QTest::addRow("Alt+%d in %s", i + 1, focus) << focus << i + 1 << order[i];
+}
+
+void UndoTest::kindKeys() {
+    QFETCH(QString, focus);
+    QFETCH(int, number);
+    QFETCH(EventKind, kind);
+    nameRow();
+    sheet().setReportText(Earlier);
+    sheet().selectKind(std::nullopt);
+    const QStringList before = sheetPicture(sheet());
+    QWidget *focused = focusOn(focus);
+
+    QTest::keyClick(focused, Qt::Key(Qt::Key_0 + number), Qt::AltModifier);
+    QCOMPARE(sheet().selectedKind(), kind);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(sheetPicture(sheet()), before); // nothing typed, nothing recorded
+    QCOMPARE(sheet().options[static_cast<int>(kind)]->toolTip(),
+             QStringLiteral("Alt+%1").arg(number));
+}
+
+void UndoTest::focusAfterWithdrawal_data() {
+    QTest::addColumn<Side>("side");
+    QTest::addColumn<EventKind>("kind");
+    QTest::addColumn<QString>("yellowBefore");
+    QTest::addColumn<bool>("withdrawn");
+    for (Side side : {Side::Home, Side::Away}) {
+        QTest::addRow("%s red card", sideName(side)) << side << EventKind::RedCard << "" << true;
+        QTest::addRow("%s second yellow", sideName(side))
+            << side << EventKind::YellowCard << "1" << true;
+        QTest::addRow("%s OUT", sideName(side)) << side << EventKind::SubOut << "" << true;
+        QTest::addRow("%s first yellow", sideName(side))
+            << side << EventKind::YellowCard << "" << false;
+        QTest::addRow("%s goal", sideName(side)) << side << EventKind::Goal << "" << false;
+    }
+}
+
+void UndoTest::focusAfterWithdrawal() {
+    QFETCH(Side, side);
+    QFETCH(EventKind, kind);
+    QFETCH(QString, yellowBefore);
+    QFETCH(bool, withdrawn);
+    nameRow();
+    sheet().cells(side).yellows[Row]->setText(yellowBefore);
+    m_console->chooseKind(kind);
+    QPushButton *button = m_console->playerButton(side, Row);
+    QWidget *option = sheet().options[static_cast<int>(kind)];
+    QWidget *expected = withdrawn ? option : button;
+
+    clickPlayer(side);
+    QCOMPARE(QApplication::focusWidget(), expected);
+    // Space there records nothing more.
+    ConsoleFixture::setClipboardText(Marker);
+    const QStringList after = sheetPicture(sheet());
+    if (withdrawn) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(sheetPicture(sheet()), after);
+        QCOMPARE(ConsoleFixture::clipboardText(), Marker);
+        QCOMPARE(stack().count(), 1);
+    }
+
+    // From a button that stays, the arrow keys go on to the next player's button.
+    if (!withdrawn) {
+        QTest::keyClick(button, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), m_console->playerButton(side, Row + 1));
+    }
+
+    // Redo from the button brought back goes the same way.
+    trigger("undo");
+    QVERIFY(button->isVisible());
+    button->setFocus();
+    trigger("redo");
+    QCOMPARE(QApplication::focusWidget(), expected);
+    QCOMPARE(sheetPicture(sheet()), after);
+}
+
+QTEST_MAIN(UndoTest)
+#include "tst_undo.moc"
