@@ -3,6 +3,7 @@
 #   - start-up to the window on screen and resident memory with the window shown, for Kicktalk
 #     and Rosterpad against the floor program, measured in alternating turns on one Xvfb display;
 #   - one player event, click to new clipboard text, on the real window;
+#   - Rosterpad's message for a preview of 20,000 lines that code page 932 cannot hold;
 #   - the match clock against the monotonic clock, with the machine idle and with every core
 #     busy.
 #
@@ -74,6 +75,10 @@ echo "One player event, click to new clipboard text, on the real window"
 "$bin/bench/bench_click" >"$work/click"
 awk -F'"' '/^RESULT/ { kind = $2; next }
            kind != "" { sub(/^ +/, ""); printf "  %-44s %s\n", kind ":", $0; kind = "" }' "$work/click"
+
+echo "Rosterpad's refusal of 20,000 lines that Shift_JIS cannot hold"
+"$bin/bench/bench_unwritable" >"$work/unwritable"
+awk '/^RESULT/ { getline; sub(/^ +/, ""); print "  " $0 }' "$work/unwritable"
 
 echo "Match clock over $clock_minutes minutes, machine idle"
 printf '  '

@@ -1,5 +1,7 @@
 #include "app_setup.h"
 
+#include "ui_font.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -11,6 +13,7 @@ void setUpApplication(QApplication &app, const QString &name) {
     // ("Form1 — Rosterpad"). Message boxes take their title from the name all the same.
     QApplication::setApplicationName(name);
     QApplication::setApplicationVersion(QStringLiteral(KICKTALK_VERSION));
+    useJapaneseUiFont();
 
     const QLocale locale;
     if (locale.language() != QLocale::Japanese)

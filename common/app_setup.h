@@ -3,6 +3,7 @@
 class QApplication;
 class QString;
 
-// Names the program and, under a Japanese locale, loads Qt's own Japanese texts so that the
-// buttons of dialogs and message boxes speak the operator's language.
+// Names the program, makes the platform's Japanese UI font the default and, under a Japanese
+// locale, loads Qt's own Japanese texts so that the buttons of dialogs and message boxes speak the
+// operator's language.
 void setUpApplication(QApplication &app, const QString &name);

@@ -33,11 +33,14 @@ struct DecodedText {
 
 // The code page 932 bytes of `text`. The characters that Linux input methods type in place of
 // the Windows ones (U+301C for U+FF5E and the like) are written as the Windows characters.
-// When anything cannot be written, `bytes` is empty and `unwritable` says what.
+// A character with combining marks after it that cannot be written so is written composed (NFC)
+// where that helps; nothing else is normalised. When anything cannot be written, `bytes` is
+// empty and `unwritable` says what.
 EncodedText encodeCodePage932(const QString &text);
 
 DecodedText decodeCodePage932(QByteArrayView bytes);
 
-// How a character is named in a message: itself in 「」, or its code point when it would not
-// be seen (a control character, a blank, a lone surrogate).
+// How a character is named in a message: itself in 「」 (a combining mark after a dotted
+// circle), or its code point when it would not be seen (a control character, a blank, a lone
+// surrogate).
 QString characterForMessage(const QString &character);

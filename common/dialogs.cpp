@@ -1,33 +1,106 @@
 #include "dialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 
+namespace {
+
+const QString AllFiles = QStringLiteral("すべてのファイル (*)");
+const QString TextFiles = QStringLiteral("テキスト ファイル (*.txt)");
+
+// The standard button that stands for a choice: it takes the platform's place and role, while
+// its text is ours, so that it does not depend on the locale or Qt's translations.
+QMessageBox::StandardButton standardButton(Choice choice) {
+    switch (choice) {
+    case Choice::Yes:
+        return QMessageBox::Yes;
+    case Choice::No:
+        return QMessageBox::No;
+    case Choice::Save:
+        return QMessageBox::Save;
+    case Choice::Discard:
+        return QMessageBox::Discard;
+    case Choice::Cancel:
+        break;
+    }
+    return QMessageBox::Cancel;
+}
+
+QMessageBox::StandardButtons standardButtons(const QList<Choice> &choices) {
+    QMessageBox::StandardButtons buttons;
+    for (Choice choice : choices)
+        buttons |= standardButton(choice);
+    return buttons;
+}
+
+} // namespace
+
+QString choiceText(Choice choice) {
+    switch (choice) {
+    case Choice::Yes:
+        return QStringLiteral("はい");
+    case Choice::No:
+        return QStringLiteral("いいえ");
+    case Choice::Save:
+        return QStringLiteral("保存");
+    case Choice::Discard:
+        return QStringLiteral("破棄");
+    case Choice::Cancel:
+        break;
+    }
+    return QStringLiteral("キャンセル");
+}
+
 WidgetDialogs::WidgetDialogs(QWidget *parent)
     : m_parent(parent) {}
 
-QString WidgetDialogs::chooseFileToOpen(const QString &dialogName) {
-    return run(fileDialog(dialogName, false));
+QString WidgetDialogs::chooseFileToOpen(const QString &dialogName, const QString &folder) {
+    QFileDialog *dialog = fileDialog(dialogName, false);
+    dialog->setDirectory(folder);
+    dialog->selectFile(QString());
+    return run(dialog);
 }
 
-QString WidgetDialogs::chooseFileToSave(const QString &dialogName) {
-    return run(fileDialog(dialogName, true));
+QString WidgetDialogs::chooseFileToSave(const QString &dialogName, const QString &folder,
+                                        const QString &fileName) {
+    QFileDialog *dialog = fileDialog(dialogName, true);
+    dialog->setDirectory(folder);
+    dialog->selectFile(fileName);
+    return run(dialog);
 }
 
 void WidgetDialogs::showMessage(const QString &text) {
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, m_parent);
     box.setTextFormat(Qt::PlainText); // messages may quote what the operator typed
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
 
+Choice WidgetDialogs::ask(const Question &question) {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), question.text,
+                    standardButtons(question.choices), m_parent);
+    box.setTextFormat(Qt::PlainText);
+    for (Choice choice : question.choices)
+        box.button(standardButton(choice))->setText(choiceText(choice));
+    box.setDefaultButton(standardButton(question.defaultChoice));
+    box.setEscapeButton(box.button(standardButton(question.escapeChoice)));
+    box.exec();
+    for (Choice choice : question.choices) {
+        if (box.clickedButton() == box.button(standardButton(choice)))
+            return choice;
+    }
+    return question.escapeChoice;
+}
+
 void WidgetDialogs::showAbout() {
-    QMessageBox::about(m_parent, QGuiApplication::applicationDisplayName(),
-                       QStringLiteral("%1 %2").arg(QGuiApplication::applicationDisplayName(),
-                                                   QCoreApplication::applicationVersion()));
+    // A plain message, so that its one button too says "OK" whatever the translations.
+    showMessage(QStringLiteral("%1 %2").arg(QGuiApplication::applicationDisplayName(),
+                                            QCoreApplication::applicationVersion()));
 }
 
 QFileDialog *WidgetDialogs::fileDialog(const QString &dialogName, bool forSaving) {
@@ -35,14 +108,16 @@ QFileDialog *WidgetDialogs::fileDialog(const QString &dialogName, bool forSaving
     if (!dialog) {
         dialog = new QFileDialog(m_parent);
         dialog->setObjectName(dialogName);
-        dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog->setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dialog->setDefaultSuffix(QStringLiteral("txt"));
-        // A save replaces an existing file without a question.
-        dialog->setOption(QFileDialog::DontConfirmOverwrite, forSaving);
-        dialog->setNameFilters(
-            {QStringLiteral("テキスト ファイル (*.txt)"), QStringLiteral("すべてのファイル (*)")});
     }
+    // One dialog may serve both for opening and for saving.
+    dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // A save replaces an existing file without a question.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, forSaving);
+    // A roster saved without ".txt" must show when opening; a save proposes ".txt".
+    dialog->setNameFilters(forSaving ? QStringList{TextFiles, AllFiles}
+                                     : QStringList{AllFiles, TextFiles});
     return dialog;
 }
 

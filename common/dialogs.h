@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -8,19 +9,37 @@
 class QFileDialog;
 class QWidget;
 
+// The buttons a question can offer, each with its fixed Japanese text (see choiceText).
+enum class Choice { Yes, No, Save, Discard, Cancel };
+
+// "はい", "いいえ", "保存", "破棄", "キャンセル".
+QString choiceText(Choice choice);
+
+// A question for the operator: its text, the buttons offered, the one Enter presses and the one
+// Escape (or closing the box) stands for.
+struct Question {
+    QString text;
+    QList<Choice> choices;
+    Choice defaultChoice = Choice::Cancel;
+    Choice escapeChoice = Choice::Cancel;
+};
+
 // The modal questions a program asks. The windows talk to this interface only, so tests can
 // answer in place of the operator.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // Shows the file-open dialog called `dialogName` and returns the chosen path, or an empty
-    // string when nothing was chosen. Each name is one dialog that keeps its own folder.
-    virtual QString chooseFileToOpen(const QString &dialogName) = 0;
-    // The same for a file-save dialog.
-    virtual QString chooseFileToSave(const QString &dialogName) = 0;
+    // Shows the file-open dialog called `dialogName`, starting in `folder`, and returns the
+    // chosen path, or an empty string when nothing was chosen. It shows every file at first.
+    virtual QString chooseFileToOpen(const QString &dialogName, const QString &folder) = 0;
+    // The same for a file-save dialog, which proposes `fileName` (may be empty) in `folder`.
+    virtual QString chooseFileToSave(const QString &dialogName, const QString &folder,
+                                     const QString &fileName) = 0;
     // A message box with an OK button and no icon, titled with the program's name.
     virtual void showMessage(const QString &text) = 0;
+    // A question box titled with the program's name; returns the button chosen.
+    virtual Choice ask(const Question &question) = 0;
     // The program's name and version.
     virtual void showAbout() = 0;
 };
@@ -30,9 +49,11 @@ class WidgetDialogs : public Dialogs {
 public:
     explicit WidgetDialogs(QWidget *parent);
 
-    QString chooseFileToOpen(const QString &dialogName) override;
-    QString chooseFileToSave(const QString &dialogName) override;
+    QString chooseFileToOpen(const QString &dialogName, const QString &folder) override;
+    QString chooseFileToSave(const QString &dialogName, const QString &folder,
+                             const QString &fileName) override;
     void showMessage(const QString &text) override;
+    Choice ask(const Question &question) override;
     void showAbout() override;
 
 private:

@@ -2,11 +2,13 @@
 
 #include "codepage932.h"
 #include "line_breaks.h"
+#include "ordinary_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -57,6 +59,9 @@ public:
         return m_bytes[m_position] == '"' ? quoted(number) : plain();
     }
 
+    // Where the next value starts.
+    qsizetype position() const { return m_position; }
+
 private:
     Result<QByteArrayView> quoted(int number) {
         const qsizetype open = m_position;
@@ -103,18 +108,39 @@ Result<QString> decodeValue(QByteArrayView bytes, int number) {
     return Result<QString>::success(std::move(decoded.text));
 }
 
-// Why the file at `path` cannot be opened for reading; nothing when it can be tried.
-Problem unopenable(const QFileInfo &info) {
-    if (!info.exists())
-        return QStringLiteral("ファイルがありません。");
-    if (info.isDir())
-        return QStringLiteral("フォルダーです。");
-    // Pipes and devices could block or never end; a roster is always an ordinary file.
-    if (!info.isFile())
-        return QStringLiteral("普通のファイルではありません。");
-    if (!info.isReadable())
-        return QStringLiteral("読み取りが許されていません。");
+// A file saved in a Unicode form names itself with its first bytes.
+Problem unicodeMark(QByteArrayView bytes) {
+    const QString problem =
+        QStringLiteral("%1 で保存されています（メンバー表は Shift_JIS のファイルです）。");
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return problem.arg(QStringLiteral("UTF-16"));
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return problem.arg(QStringLiteral("UTF-8"));
     return std::nullopt;
+}
+
+// The values read, and where in the bytes each one starts.
+struct ScannedRoster {
+    RosterValues values;
+    std::array<qsizetype, RosterSize> starts{};
+};
+
+Result<ScannedRoster> scanRoster(QByteArrayView bytes, bool wholeFile) {
+    if (const Problem mark = unicodeMark(bytes))
+        return Result<ScannedRoster>::failure(*mark);
+    ValueScanner scanner(bytes, wholeFile);
+    ScannedRoster roster;
+    for (int number = 1; number <= RosterSize; ++number) {
+        roster.starts[number - 1] = scanner.position();
+        const Result<QByteArrayView> raw = scanner.next(number);
+        if (!raw.ok())
+            return Result<ScannedRoster>::failure(raw.problem());
+        Result<QString> value = decodeValue(raw.value(), number);
+        if (!value.ok())
+            return Result<ScannedRoster>::failure(value.problem());
+        roster.values[number - 1] = std::move(value.value());
+    }
+    return Result<ScannedRoster>::success(std::move(roster));
 }
 
 Result<RosterValues> readFailure(const QString &path, const QString &reason) {
@@ -122,12 +148,74 @@ Result<RosterValues> readFailure(const QString &path, const QString &reason) {
         QStringLiteral("「%1」を読み込めません。%2").arg(forMessage(path), reason));
 }
 
-QString unwritableProblem(const QStringList &characters, const QStringList &lines) {
-    QStringList named;
-    for (const QString &character : characters)
-        named.append(characterForMessage(character));
-    return QStringLiteral("プレビューの %1 行目に Shift_JIS で書けない文字があります：%2。")
-        .arg(lines.join(QStringLiteral("・")), named.join(QStringLiteral("、")));
+// The first few of many, so that a message stays short: "1・2・3 行目ほか 8 行".
+constexpr qsizetype NamedAtMost = 5;
+
+QString unwritableProblem(const QStringList &characters, qsizetype moreCharacters,
+                          const QStringList &lines, qsizetype moreLines) {
+    const QString linesPart =
+        lines.join(QStringLiteral("・")) + QStringLiteral(" 行目") +
+        (moreLines > 0 ? QStringLiteral("ほか %1 行").arg(moreLines) : QString());
+    const QString charactersPart =
+        characters.join(QStringLiteral("、")) +
+        (moreCharacters > 0 ? QStringLiteral("ほか %1 文字").arg(moreCharacters) : QString());
+    return QStringLiteral("プレビューの %1に Shift_JIS で書けない文字があります：%2。")
+        .arg(linesPart, charactersPart);
+}
+
+// Gathers the characters code page 932 cannot hold, line by line, naming only the first few.
+class UnwritableCharacters {
+public:
+    void add(qsizetype lineNumber, const QStringList &characters) {
+        if (m_lines.size() < NamedAtMost)
+            m_lines.append(QString::number(lineNumber));
+        else
+            ++m_moreLines;
+        for (const QString &character : characters) {
+            if (m_seen.contains(character))
+                continue;
+            m_seen.insert(character);
+            if (m_named.size() < NamedAtMost)
+                m_named.append(characterForMessage(character));
+        }
+    }
+
+    bool any() const { return !m_lines.isEmpty(); }
+
+    QString problem() const {
+        return unwritableProblem(m_named, m_seen.size() - m_named.size(), m_lines, m_moreLines);
+    }
+
+private:
+    QStringList m_lines;
+    qsizetype m_moreLines = 0;
+    QSet<QString> m_seen;
+    QStringList m_named;
+};
+
+// The line of the roster bytes that `offset` falls in, counted from 1. Every line of bytes a
+// save writes ends in CR LF.
+qsizetype lineAt(QByteArrayView bytes, qsizetype offset) {
+    return std::count(bytes.begin(), bytes.begin() + offset, '\n') + 1;
+}
+
+// Why Kicktalk would refuse the 25 values of roster bytes that hold them: they run past its read
+// limit, or one is longer than a name cell. Fewer than 25 values are no concern here.
+Problem refusedByReader(QByteArrayView bytes) {
+    const Result<ScannedRoster> whole = scanRoster(bytes, true);
+    if (!whole.ok())
+        return std::nullopt;
+    if (bytes.size() > RosterReadLimit && !scanRoster(bytes.first(RosterReadLimit), false).ok())
+        return QStringLiteral(
+                   "プレビューの 25 個の値が先頭の 1 MiB に収まりません（%1 行目で超えます）。")
+            .arg(lineAt(bytes, RosterReadLimit));
+    for (int row = 0; row < RosterSize; ++row) {
+        if (whole.value().values[row].size() > RosterValueLength)
+            return QStringLiteral("プレビューの %1 行目の値が長すぎます（%2 文字まで）。")
+                .arg(lineAt(bytes, whole.value().starts[row]))
+                .arg(RosterValueLength);
+    }
+    return std::nullopt;
 }
 
 // Why a save to `path` failed, in the operator's words where the file system tells.
@@ -169,7 +257,44 @@ Result<QString> rosterLine(const QString &box, int row) {
     if (holdsLineBreak(box))
         return Result<QString>::failure(
             refused.arg(rosterBoxName(row), QStringLiteral("改行を含む")));
+    if (box.contains(QChar::Null))
+        return Result<QString>::failure(
+            QStringLiteral("%1は NUL 文字を含むため、メンバー表に書けません。")
+                .arg(rosterBoxName(row)));
     return Result<QString>::success(comma ? QLatin1Char('"') + box + QLatin1Char('"') : box);
+}
+
+// Whether a save that could not make its file beside the target may write the target itself:
+// it exists, may be written, and only its folder may not (QSaveFile needs room there). Not on
+// Windows, where the save stays all or nothing.
+bool mayWriteInPlace(const QFileInfo &target) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(target);
+    return false;
+#else
+    // QSaveFile writes beside the file a link leads to, so that file's folder is the one.
+    const QFileInfo folder(QFileInfo(target.canonicalFilePath()).absolutePath());
+    return target.isFile() && target.isWritable() && !folder.isWritable();
+#endif
+}
+
+// Empties the file and writes `bytes` into it, then reads it back. Not all or nothing: a
+// failure part-way leaves a cut file, which the message says.
+Problem writeInPlace(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return saveFailure(path, saveFailureReason(path, file.errorString()));
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    const QString error = file.errorString();
+    file.close();
+    const QString cut = QStringLiteral("ファイルは途中までしか書かれていません。");
+    if (!written)
+        return saveFailure(path, QStringLiteral("書き込みに失敗しました（%1）。").arg(error) + cut);
+    // A file that may be written but not read is taken as written.
+    QFile check(path);
+    if (check.open(QIODevice::ReadOnly) && check.read(bytes.size() + 1) != bytes)
+        return saveFailure(path, QStringLiteral("読み返した内容が違います。") + cut);
+    return std::nullopt;
 }
 
 } // namespace
@@ -177,32 +302,28 @@ Result<QString> rosterLine(const QString &box, int row) {
 Result<RosterValues> readRoster(QByteArrayView bytes, bool wholeFile) {
     if (!codePage932Available())
         return Result<RosterValues>::failure(ConverterMissing);
-    ValueScanner scanner(bytes, wholeFile);
-    RosterValues values;
-    for (int number = 1; number <= RosterSize; ++number) {
-        const Result<QByteArrayView> raw = scanner.next(number);
-        if (!raw.ok())
-            return Result<RosterValues>::failure(raw.problem());
-        Result<QString> value = decodeValue(raw.value(), number);
-        if (!value.ok())
-            return Result<RosterValues>::failure(value.problem());
-        values[number - 1] = std::move(value.value());
-    }
-    return Result<RosterValues>::success(std::move(values));
+    Result<ScannedRoster> scanned = scanRoster(bytes, wholeFile);
+    if (!scanned.ok())
+        return Result<RosterValues>::failure(scanned.problem());
+    return Result<RosterValues>::success(std::move(scanned).value().values);
 }
 
 Result<RosterValues> readRosterFile(const QString &path) {
-    if (const Problem closed = unopenable(QFileInfo(path)))
-        return readFailure(path, *closed);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return readFailure(path, QStringLiteral("開けません（%1）。").arg(file.errorString()));
-    const QByteArray bytes = file.read(RosterReadLimit);
-    if (file.error() != QFileDevice::NoError)
-        return readFailure(
-            path, QStringLiteral("読み取りに失敗しました（%1）。").arg(file.errorString()));
-    Result<RosterValues> read = readRoster(bytes, file.atEnd());
+    const Result<FileStart> start = readOrdinaryFile(path, RosterReadLimit);
+    if (!start.ok())
+        return readFailure(path, start.problem());
+    Result<RosterValues> read = readRoster(start.value().bytes, start.value().wholeFile);
     return read.ok() ? read : readFailure(path, read.problem());
+}
+
+Problem tooLongForBoxes(const RosterValues &values, int limit, const QString &path) {
+    for (int row = 0; row < RosterSize; ++row) {
+        if (values[row].size() > limit)
+            return QStringLiteral(
+                       "「%1」を読み込めません。%2 番目の値が長すぎます（%3 文字まで）。")
+                .arg(forMessage(path), QString::number(row + 1), QString::number(limit));
+    }
+    return std::nullopt;
 }
 
 Result<QString> composeRoster(const RosterValues &boxes) {
@@ -221,33 +342,40 @@ Result<QByteArray> rosterBytes(const QString &text) {
         return Result<QByteArray>::failure(ConverterMissing);
     const QStringList lines = withCrLf(text).split(QStringLiteral("\r\n"));
     QByteArray bytes;
-    QStringList unwritable;
-    QStringList badLines;
+    UnwritableCharacters unwritable;
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].contains(QChar::Null))
+            return Result<QByteArray>::failure(
+                QStringLiteral("プレビューの %1 行目に NUL 文字があります。").arg(i + 1));
         const EncodedText line = encodeCodePage932(lines[i]);
-        bytes += line.bytes + "\r\n";
-        if (line.unwritable.isEmpty())
-            continue;
-        badLines.append(QString::number(i + 1));
-        for (const QString &character : line.unwritable) {
-            if (!unwritable.contains(character))
-                unwritable.append(character);
-        }
+        if (!line.unwritable.isEmpty())
+            unwritable.add(i + 1, line.unwritable);
+        else if (!unwritable.any())
+            bytes += line.bytes + "\r\n";
     }
-    if (!unwritable.isEmpty())
-        return Result<QByteArray>::failure(unwritableProblem(unwritable, badLines));
+    if (unwritable.any())
+        return Result<QByteArray>::failure(unwritable.problem());
     return Result<QByteArray>::success(bytes);
 }
 
 Problem saveRoster(const QString &path, const QString &text) {
+    const QFileInfo target(path);
+    // A pipe, a device or a socket would be replaced by a file, or never answer.
+    if (target.exists() && !target.isFile() && !target.isDir())
+        return saveFailure(path, FileReasons::notOrdinary());
     const Result<QByteArray> bytes = rosterBytes(text);
     if (!bytes.ok())
         return saveFailure(path, bytes.problem());
+    if (const Problem refused = refusedByReader(bytes.value()))
+        return saveFailure(path, *refused);
     // QSaveFile writes beside the file and renames over it only when everything was written, so
     // a failure leaves an earlier file whole.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (mayWriteInPlace(target))
+            return writeInPlace(path, bytes.value());
         return saveFailure(path, saveFailureReason(path, file.errorString()));
+    }
     // write() only fills QSaveFile's buffer. A disk that is full shows when the buffer goes out,
     // and commit() (Qt 6.4) would not notice and rename the short file over the earlier one.
     if (file.write(bytes.value()) != bytes.value().size() || !file.flush()) {
@@ -260,10 +388,16 @@ Problem saveRoster(const QString &path, const QString &text) {
     return std::nullopt;
 }
 
-QString rosterBoxName(int row) {
+QString rosterRowName(int row) {
     if (row == RosterSize - 2)
-        return QStringLiteral("監督の欄");
+        return QStringLiteral("監督");
     if (row == RosterSize - 1)
-        return QStringLiteral("チーム名の欄");
-    return QStringLiteral("選手 %1 の欄").arg(row + 1);
+        return QStringLiteral("チーム名");
+    return QStringLiteral("選手 %1").arg(row + 1);
+}
+
+QString rosterBoxName(int row) {
+    // A number is set off by blanks: "選手 4 の欄", but "監督の欄".
+    const QString separator = row < RosterSize - 2 ? QStringLiteral(" ") : QString();
+    return rosterRowName(row) + separator + QStringLiteral("の欄");
 }

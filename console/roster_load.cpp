@@ -2,9 +2,11 @@
 
 #include "dialogs.h"
 #include "roster_file.h"
+#include "roster_folder.h"
 
-#include <QDir>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,27 +17,22 @@ const QString AwayRetryDialog = QStringLiteral("CommonDialog2");
 
 QString askAgain(Dialogs &dialogs, const QString &dialogName) {
     dialogs.showMessage(QStringLiteral("ファイルを選んでください"));
-    return dialogs.chooseFileToOpen(dialogName);
+    return dialogs.chooseFileToOpen(dialogName, rosterFolder());
 }
 
 QString chooseRoster(Side side, Dialogs &dialogs) {
-    const QString path = dialogs.chooseFileToOpen(FirstDialog);
+    const QString path = dialogs.chooseFileToOpen(FirstDialog, rosterFolder());
     if (!path.isEmpty())
         return path;
     return side == Side::Home ? askForFile(dialogs) : askAgain(dialogs, AwayRetryDialog);
 }
 
-// A name cell cuts off longer texts, which would change the name without a word.
-Problem tooLongFor(const SideCells &cells, const RosterValues &values, const QString &path) {
-    for (int row = 0; row < NameRows; ++row) {
-        const int limit = cells.names[row]->maxLength();
-        if (values[row].size() > limit)
-            return QStringLiteral(
-                       "「%1」を読み込めません。%2 番目の値が長すぎます（%3 文字まで）。")
-                .arg(QDir::toNativeSeparators(path), QString::number(row + 1),
-                     QString::number(limit));
-    }
-    return std::nullopt;
+// The most characters every name cell of the side holds.
+int cellLimit(const SideCells &cells) {
+    const auto shortest = std::min_element(
+        cells.names.cbegin(), cells.names.cend(),
+        [](const QLineEdit *a, const QLineEdit *b) { return a->maxLength() < b->maxLength(); });
+    return (*shortest)->maxLength();
 }
 
 } // namespace
@@ -54,10 +51,11 @@ void loadRoster(MatchSheet &sheet, Side side, Dialogs &dialogs) {
         return;
     }
     SideCells &cells = sheet.cells(side);
-    if (const Problem problem = tooLongFor(cells, roster.value(), path)) {
+    if (const Problem problem = tooLongForBoxes(roster.value(), cellLimit(cells), path)) {
         dialogs.showMessage(*problem);
         return;
     }
     for (int row = 0; row < NameRows; ++row)
         cells.names[row]->setText((roster.value())[row]);
+    rememberRosterFolder(path);
 }

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 
 QColor colourFromNumber(int colourNumber) {
     return QColor(colourNumber & 0xff, (colourNumber >> 8) & 0xff, (colourNumber >> 16) & 0xff);
@@ -36,7 +37,8 @@ void MatchSheet::selectKind(std::optional<EventKind> kind) {
 }
 
 QString MatchSheet::reportText() const {
-    return withCrLf(report->toPlainText());
+    // The raw text: toPlainText() would turn a no-break space into a plain one.
+    return withCrLf(report->document()->toRawText());
 }
 
 void MatchSheet::setReportText(const QString &text) {

@@ -71,7 +71,8 @@ struct MatchSheet {
     std::optional<EventKind> selectedKind() const;
     void selectKind(std::optional<EventKind> kind);
 
-    // The report box's text with every line break as CR LF, the form reports are composed in.
+    // The report box's text as it stands, every line break as CR LF, the form reports are
+    // composed in.
     QString reportText() const;
     void setReportText(const QString &text);
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace {
 
@@ -13,8 +14,9 @@ QString textOf(const QWidget *cell) {
         return box->text();
     if (auto *label = qobject_cast<const QLabel *>(cell))
         return label->text();
+    // The raw text: toPlainText() would turn a no-break space into a plain one.
     if (auto *report = qobject_cast<const QPlainTextEdit *>(cell))
-        return report->toPlainText();
+        return report->document()->toRawText();
     return static_cast<const QComboBox *>(cell)->currentText();
 }
 

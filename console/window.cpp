@@ -5,8 +5,11 @@
 #include "events.h"
 #include "goal_count.h"
 #include "kick_off_step.h"
+#include "outlined_option.h"
 #include "reports.h"
+#include "roster_file.h"
 #include "roster_load.h"
+#include "row_tool_tip.h"
 #include "sheet_step.h"
 #include "twips.h"
 
@@ -79,6 +82,7 @@ struct OptionPlace {
     int top;
     int width;
     QColor captionColour;
+    bool outlined = false; // a light colour, unreadable on the window without an edge
 };
 
 bool isCloseKey(const QKeyEvent *event) {
@@ -125,6 +129,10 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, MatchClock::Time
     buildMiddleColumn(area);
     buildReportBox(area);
     buildMenus();
+    for (Side side : {Side::Home, Side::Away}) {
+        for (int row = 0; row < NameRows; ++row)
+            keepRowToolTip(m_sheet.cells(side).names[row], rosterRowName(row));
+    }
 
     m_clock = new MatchClock(m_sheet, this, std::move(now));
     bindEvents();
@@ -231,8 +239,8 @@ void ConsoleWindow::buildMiddleColumn(QWidget *area) {
     const OptionPlace places[] = {
         {0, "得点", 1200, 735, QColor()},
         {1, "赤紙", 1560, 735, QColor(255, 0, 0)},
-        {2, "黄紙", 1920, 735, QColor(255, 255, 0)},
-        {4, "OUT", 2280, 735, QColor(0, 255, 0)},
+        {2, "黄紙", 1920, 735, QColor(255, 255, 0), true},
+        {4, "OUT", 2280, 735, QColor(0, 255, 0), true},
         {3, "IN", 2640, 615, QColor(0, 0, 255)},
         {5, "FK", 3000, 735, QColor()},
         {6, "CK", 3360, 735, QColor()},
@@ -243,7 +251,9 @@ void ConsoleWindow::buildMiddleColumn(QWidget *area) {
     m_sheet.optionGroup->setExclusive(true);
     int number = 0;
     for (const OptionPlace &place : places) {
-        auto *option = new QRadioButton(QString::fromUtf8(place.caption), area);
+        const QString caption = QString::fromUtf8(place.caption);
+        auto *option =
+            place.outlined ? new OutlinedOption(caption, area) : new QRadioButton(caption, area);
         option->setObjectName(indexed("Option1", place.index));
         if (place.captionColour.isValid()) {
             QPalette palette = option->palette();

@@ -21,7 +21,9 @@ fail() {
 
 start_xvfb
 XDG_RUNTIME_DIR=$work
-export DISPLAY XDG_RUNTIME_DIR
+# The roster folder both programs remember stays in the scratch folder too.
+XDG_CONFIG_HOME=$work/config
+export DISPLAY XDG_RUNTIME_DIR XDG_CONFIG_HOME
 
 # Waits up to $1 seconds for a command to succeed.
 within() {

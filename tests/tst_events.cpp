@@ -3,8 +3,12 @@
 #include "events.h"
 #include "metatypes.h"
 
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUndoStack>
+
+Q_DECLARE_METATYPE(EventKind)
 
 namespace {
 
@@ -70,6 +74,8 @@ private slots:
     void goalsInARow();
     void withdrawnButtonStaysOut();
     void laterMarkReplacesEarlier();
+    void noBreakSpacesStayAsTheyAre_data();
+    void noBreakSpacesStayAsTheyAre();
 
 private:
     SideCells &cells(Side side) { return m_console->sheet().cells(side); }
@@ -441,6 +447,41 @@ void EventsTest::laterMarkReplacesEarlier() {
     m_console->click(m_console->playerButton(Side::Home, Row));
     QCOMPARE(baseColour(name), SentOff);
     QCOMPARE(cells(Side::Home).yellows[Row]->text(), QStringLiteral("2"));
+}
+
+void EventsTest::noBreakSpacesStayAsTheyAre_data() {
+    QTest::addColumn<EventKind>("kind");
+    QTest::addColumn<QString>("report"); // after typing "1st\u00A0 3:10" and a line break
+    const QString name = QStringLiteral("中村\u00A0俊輔");
+    const QString typed = QStringLiteral("1st\u00A0 3:10\r\n");
+    QTest::newRow("corner kick") << EventKind::CornerKick
+                                 << "2nd  22:05  " + teamName(Side::Home) + "  " + name +
+                                        CornerKick;
+    QTest::newRow("penalty kick") << EventKind::PenaltyKick << typed;
+    QTest::newRow("substitution in") << EventKind::SubIn << typed + "  In  " + name;
+}
+
+// A name pasted from a web page holds no-break spaces; they reach the clipboard as they stand.
+void EventsTest::noBreakSpacesStayAsTheyAre() {
+    QFETCH(EventKind, kind);
+    QFETCH(QString, report);
+    setUpRow(kind);
+    cells(Side::Home).names[Row]->setText(QStringLiteral("中村\u00A0俊輔"));
+    QPlainTextEdit *box = m_console->sheet().report;
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("1st\u00A0 3:10"));
+    QTest::keyClick(box, Qt::Key_Return);
+
+    m_console->click(m_console->playerButton(Side::Home, Row));
+
+    COMPARE_TEXT(ConsoleFixture::clipboardText(), report);
+    COMPARE_TEXT(m_console->sheet().reportText(), report);
+    // Undoing the event gives the box back as it was typed.
+    const QString typed = QStringLiteral("1st\u00A0 3:10\r\n");
+    if (report != typed) {
+        m_console->window->undoStack().undo();
+        COMPARE_TEXT(m_console->sheet().reportText(), typed);
+    }
 }
 
 QTEST_MAIN(EventsTest)

@@ -30,8 +30,8 @@ public:
     Change afterChoice;
     bool changed = false;
 
-    QString chooseFileToOpen(const QString &dialogName) override {
-        const QString path = ScriptedDialogs::chooseFileToOpen(dialogName);
+    QString chooseFileToOpen(const QString &dialogName, const QString &folder) override {
+        const QString path = ScriptedDialogs::chooseFileToOpen(dialogName, folder);
         if (!path.isEmpty() && afterChoice)
             changed = afterChoice(path);
         return path;

@@ -1,11 +1,22 @@
+#include "code_points.h"
+#include "codepage932.h"
 #include "files.h"
 #include "result_text.h"
 #include "roster_file.h"
 
 #include <QtTest>
 
+#include <atomic>
+#include <functional>
+#include <thread>
+
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_WIN
@@ -49,12 +60,8 @@ RosterValues asValues(const QStringList &list) {
     return values;
 }
 
-bool runningAsRoot() {
-#ifdef Q_OS_UNIX
-    return ::geteuid() == 0;
-#else
-    return false;
-#endif
+QString readProblem(const QString &path, const QString &reason) {
+    return QStringLiteral("「%1」を読み込めません。%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 #ifdef Q_OS_WIN
@@ -81,6 +88,88 @@ public:
 private:
     HANDLE m_handle;
 };
+#endif
+
+QString saveProblem(const QString &path, const QString &reason) {
+    return QStringLiteral("「%1」に保存できません。%2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+// `count` lines of one Hangul syllable each, going through all 11,172 of them: code page 932
+// holds none.
+QString manyHangulLines(int count) {
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(QChar(char16_t(0xAC00 + i % 11172)));
+    return lines.join(u'\n');
+}
+
+// 25 lines holding `texts` first, then "v<k>" up to the 25th.
+QString previewWith(const QStringList &texts) {
+    QStringList lines = numberedValues();
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        lines[i] = texts[i];
+    return lines.join(u'\n');
+}
+
+#ifdef Q_OS_UNIX
+// Something at `path` that is no ordinary file and no folder, of the kind `kind` names.
+bool makeSpecial(const QString &kind, const QString &path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("pipe"))
+        return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == QLatin1String("device"))
+        return QFile::link(QStringLiteral("/dev/null"), path);
+    if (kind == QLatin1String("socket")) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        std::copy(name.cbegin(), name.cend(), address.sun_path);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound =
+            fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        ::close(fd); // the socket file stays
+        return bound;
+    }
+    return false;
+}
+
+// The kind of what `path` leads to, following links: a pipe, a device or a socket keeps its
+// kind when nothing replaced it.
+mode_t kindAt(const QString &path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+// Runs `check` as the user nobody when the test runs as root, who ignores permissions: in a
+// child process, which hands back what `check` returns (empty when all was well).
+QString unprivileged(const std::function<QString()> &check) {
+    if (::geteuid() != 0)
+        return check();
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return QStringLiteral("no pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        const QByteArray said =
+            ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0
+                ? check().toUtf8()
+                : QByteArray("could not become nobody");
+        const bool written = ::write(channel[1], said.constData(), said.size()) == said.size();
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(channel[1]);
+    QByteArray said;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, got);
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? QString::fromUtf8(said)
+                                                         : QStringLiteral("the child failed");
+}
 #endif
 
 } // namespace
@@ -199,8 +288,19 @@ private slots:
             << QStringLiteral("Shift_JIS のテキストではありません（1 番目の値）。");
         QTest::newRow("NUL byte") << raw("v1\r\nv\0002\r\n") + joined(plain.mid(2), "\r\n") << true
                                   << QStringLiteral("2 番目の値に NUL 文字があります。");
-        QTest::newRow("UTF-16") << utf16(plain.join(QStringLiteral("\r\n"))) << true
-                                << QStringLiteral("1 番目の値に NUL 文字があります。");
+        const QString utf16Problem =
+            QStringLiteral("UTF-16 で保存されています（メンバー表は Shift_JIS のファイルです）。");
+        QTest::newRow("UTF-16 without a mark")
+            << utf16(plain.join(QStringLiteral("\r\n"))) << true
+            << QStringLiteral("1 番目の値に NUL 文字があります。");
+        QTest::newRow("UTF-16, little-endian mark")
+            << "\xff\xfe" + utf16(plain.join(QStringLiteral("\r\n"))) << true << utf16Problem;
+        QTest::newRow("UTF-16, big-endian mark")
+            << "\xfe\xff" + utf16(plain.join(QStringLiteral("\r\n"))) << true << utf16Problem;
+        QTest::newRow("UTF-8 mark")
+            << "\xef\xbb\xbf" + plainRoster() << true
+            << QStringLiteral(
+                   "UTF-8 で保存されています（メンバー表は Shift_JIS のファイルです）。");
         // Bytes cut off at the read limit: the last value may go on beyond it.
         QTest::newRow("cut off in the 25th value")
             << first24 + "v25" << false
@@ -260,9 +360,18 @@ private slots:
         QTest::newRow("short") << QStringLiteral("plain.txt")
                                << QStringLiteral("値が 25 個ありません（1 個で終わっています）。");
 #ifdef Q_OS_UNIX
-        // Opening a pipe would wait for a writer for ever.
-        QTest::newRow("pipe") << QStringLiteral("pipe.txt")
-                              << QStringLiteral("普通のファイルではありません。");
+        // Opening a pipe would wait for a writer for ever; reading one with a writer that
+        // never writes, too.
+        const QString notOrdinary = QStringLiteral("普通のファイルではありません。");
+        QTest::newRow("pipe") << QStringLiteral("pipe.txt") << notOrdinary;
+        QTest::newRow("pipe with a silent writer") << QStringLiteral("held.txt") << notOrdinary;
+        QTest::newRow("link to a pipe") << QStringLiteral("pipe-link.txt") << notOrdinary;
+        QTest::newRow("device") << QStringLiteral("device.txt") << notOrdinary;
+        QTest::newRow("socket") << QStringLiteral("socket.txt") << notOrdinary;
+        QTest::newRow("link to a folder")
+            << QStringLiteral("folder-link.txt") << QStringLiteral("フォルダーです。");
+        QTest::newRow("link to nothing")
+            << QStringLiteral("dangling.txt") << QStringLiteral("ファイルがありません。");
 #endif
     }
 
@@ -274,29 +383,107 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
         QVERIFY(writeFile(dir.filePath(QStringLiteral("plain.txt")), "one line\r\n"));
 #ifdef Q_OS_UNIX
-        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.txt"))), 0600), 0);
+        QVERIFY(makeSpecial(QStringLiteral("pipe"), dir.filePath(QStringLiteral("pipe.txt"))));
+        QVERIFY(makeSpecial(QStringLiteral("pipe"), dir.filePath(QStringLiteral("held.txt"))));
+        const int writer = ::open(QFile::encodeName(dir.filePath(QStringLiteral("held.txt"))),
+                                  O_RDWR | O_NONBLOCK);
+        QVERIFY(writer >= 0);
+        QVERIFY(makeSpecial(QStringLiteral("device"), dir.filePath(QStringLiteral("device.txt"))));
+        QVERIFY(makeSpecial(QStringLiteral("socket"), dir.filePath(QStringLiteral("socket.txt"))));
+        QVERIFY(
+            QFile::link(QStringLiteral("pipe.txt"), dir.filePath(QStringLiteral("pipe-link.txt"))));
+        QVERIFY(QFile::link(QStringLiteral("folder.txt"),
+                            dir.filePath(QStringLiteral("folder-link.txt"))));
+        QVERIFY(
+            QFile::link(QStringLiteral("gone.txt"), dir.filePath(QStringLiteral("dangling.txt"))));
 #endif
         const QString path = dir.filePath(name);
         const Result<RosterValues> read = readRosterFile(path);
+#ifdef Q_OS_UNIX
+        ::close(writer);
+#endif
         QVERIFY(!read.ok());
-        QCOMPARE(read.problem(), QStringLiteral("「%1」を読み込めません。%2")
-                                     .arg(QDir::toNativeSeparators(path), reason));
+        QCOMPARE(read.problem(), readProblem(path, reason));
     }
 
-    void namesAFileItMayNotRead() {
+    void readsThroughALinkToAFile() {
 #ifndef Q_OS_UNIX
-        QSKIP("POSIX permissions; on Windows see namesAFileAnotherProgramHolds");
+        QSKIP("POSIX symbolic links: QFile::link makes a .lnk shortcut on Windows, which the "
+              "file dialog itself resolves");
 #endif
-        if (runningAsRoot())
-            QSKIP("root reads every file whatever its permissions say");
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("locked.txt"));
-        QVERIFY(writeFile(path, plainRoster()));
-        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-        QCOMPARE(readRosterFile(path).problem(),
-                 QStringLiteral("「%1」を読み込めません。読み取りが許されていません。")
-                     .arg(QDir::toNativeSeparators(path)));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("roster.txt")), plainRoster()));
+        const QString link = dir.filePath(QStringLiteral("link.txt"));
+        QVERIFY(QFile::link(QStringLiteral("roster.txt"), link));
+        const Result<RosterValues> read = readRosterFile(link);
+        QVERIFY2(read.ok(), qPrintable(whyNot(read)));
+        QCOMPARE(asList(read.value()), numberedValues());
     }
+
+#ifdef Q_OS_UNIX
+    // The path is swapped between a roster and a pipe as fast as can be while it is read: each
+    // read gives the roster or refuses the pipe, and none waits.
+    void aPathSwappedForAPipeNeverWaits() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("roster.txt"));
+        const QString file = dir.filePath(QStringLiteral("file.tmp"));
+        const QString pipe = dir.filePath(QStringLiteral("pipe.tmp"));
+        QVERIFY(writeFile(path, plainRoster()));
+        std::atomic<bool> stop{false};
+        std::atomic<int> swaps{0};
+        std::thread swapper([&] {
+            while (!stop) {
+                QFile roster(file);
+                if (roster.open(QIODevice::WriteOnly))
+                    roster.write(plainRoster());
+                roster.close();
+                ::rename(QFile::encodeName(file), QFile::encodeName(path));
+                ::mkfifo(QFile::encodeName(pipe), 0600);
+                ::rename(QFile::encodeName(pipe), QFile::encodeName(path));
+                ++swaps;
+            }
+        });
+        int roster = 0;
+        int pipes = 0;
+        QStringList unexpected;
+        for (int i = 0; i < 2000 || roster == 0 || pipes == 0; ++i) {
+            const Result<RosterValues> read = readRosterFile(path);
+            if (read.ok() && asList(read.value()) == numberedValues())
+                ++roster;
+            else if (!read.ok() &&
+                     read.problem() ==
+                         readProblem(path, QStringLiteral("普通のファイルではありません。")))
+                ++pipes;
+            else if (unexpected.size() < 3)
+                unexpected.append(read.ok() ? QStringLiteral("other values") : read.problem());
+            if (i > 200000)
+                break;
+        }
+        stop = true;
+        swapper.join();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+        QVERIFY(roster > 0 && pipes > 0);
+    }
+#endif
+
+#ifdef Q_OS_UNIX
+    void namesAFileItMayNotRead() {
+        const QString failure = unprivileged([]() -> QString {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("locked.txt"));
+            if (!writeFile(path, plainRoster()))
+                return QStringLiteral("cannot write the roster");
+            QFile::setPermissions(path, QFileDevice::WriteOwner);
+            const QString expected =
+                readProblem(path, QStringLiteral("読み取りが許されていません。"));
+            const Result<RosterValues> read = readRosterFile(path);
+            if (read.ok())
+                return QStringLiteral("read it");
+            return read.problem() == expected ? QString() : read.problem();
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+#endif
 
     void composesTheLines_data() {
         QTest::addColumn<QStringList>("boxes");
@@ -344,6 +531,9 @@ private slots:
         QTest::newRow("line break")
             << 24 << QStringLiteral("two\nlines")
             << QStringLiteral("チーム名の欄は改行を含むため、メンバー表に書けません。");
+        QTest::newRow("NUL") << 5 << QStringLiteral("Nak\u0000ata")
+                             << QStringLiteral(
+                                    "選手 6 の欄は NUL 文字を含むため、メンバー表に書けません。");
         QTest::newRow("paragraph separator")
             << 0 << QStringLiteral("two\u2029lines")
             << QStringLiteral("選手 1 の欄は改行を含むため、メンバー表に書けません。");
@@ -369,6 +559,9 @@ private slots:
                                                   << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\n\r\n");
         QTest::newRow("code page 932") << QStringLiteral("\u301C～①\u3000ｱ")
                                        << QByteArray("\x81\x60\x81\x60\x87\x40\x81\x40\xb1\r\n");
+        // Pasted from a PDF: "か" and a combining voiced mark, written as "が".
+        QTest::newRow("decomposed, composed where that helps")
+            << QStringLiteral("か\u3099ハ\u309A") << QByteArray("\x82\xaa\x83\x70\r\n");
     }
 
     void savesTheTextAndOneCrLf() {
@@ -382,6 +575,17 @@ private slots:
         QCOMPARE(fileBytes(path).toHex(' '), bytes.toHex(' '));
     }
 
+    // NFC would turn these into characters code page 932 lacks (U+00C5) or into other ones.
+    void keepsWhatCompositionWouldChange() {
+        const QString text = QStringLiteral("\u212B\uFA10\uFA19\uF929 \u304B\u3099");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("roster.txt"));
+        QCOMPARE(saveRoster(path, text), Problem());
+        const DecodedText read = decodeCodePage932(fileBytes(path));
+        QVERIFY(read.ok());
+        COMPARE_TEXT(read.text, QStringLiteral("\u212B\uFA10\uFA19\uF929 \u304C\r\n"));
+    }
+
     void aFailedSaveKeepsTheEarlierFile_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
@@ -390,6 +594,28 @@ private slots:
             << QStringLiteral("roster.txt") << QStringLiteral("ok\nCafé 😀\nok\né")
             << QStringLiteral(
                    "プレビューの 2・4 行目に Shift_JIS で書けない文字があります：「é」、「😀」。");
+        QTest::newRow("a combining mark that cannot be written")
+            << QStringLiteral("roster.txt") << QStringLiteral("e\u0301")
+            << QStringLiteral(
+                   "プレビューの 1 行目に Shift_JIS で書けない文字があります：「\u25CC\u0301」。");
+        QTest::newRow("many lines, many characters")
+            << QStringLiteral("roster.txt") << manyHangulLines(20000)
+            << QStringLiteral(
+                   "プレビューの 1・2・3・4・5 行目ほか 19995 行に Shift_JIS で書けない"
+                   "文字があります：「가」、「각」、「갂」、「갃」、「간」ほか 11167 文字。");
+        QTest::newRow("NUL in the preview")
+            << QStringLiteral("roster.txt")
+            << previewWith({QStringLiteral("v1"), QStringLiteral("v\u00002")})
+            << QStringLiteral("プレビューの 2 行目に NUL 文字があります。");
+        QTest::newRow("a value longer than a name cell")
+            << QStringLiteral("roster.txt")
+            << previewWith({"v1", "v2", "a, " + QString(RosterValueLength + 1, u'x')})
+            << QStringLiteral("プレビューの 3 行目の値が長すぎます（32767 文字まで）。");
+        QTest::newRow("25 values past the read limit")
+            << QStringLiteral("roster.txt")
+            << previewWith(QStringList(20, QString(RosterValueLength, u'あ')))
+            << QStringLiteral(
+                   "プレビューの 25 個の値が先頭の 1 MiB に収まりません（17 行目で超えます）。");
         QTest::newRow("folder in the way") << QStringLiteral("folder.txt") << QStringLiteral("v1")
                                            << QStringLiteral("同じ名前のフォルダーがあります。");
         QTest::newRow("folder gone") << QStringLiteral("gone/roster.txt") << QStringLiteral("v1")
@@ -411,31 +637,108 @@ private slots:
             QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
         const QString path = dir.filePath(name);
-        QCOMPARE(saveRoster(path, text), Problem(QStringLiteral("「%1」に保存できません。%2")
-                                                     .arg(QDir::toNativeSeparators(path), reason)));
+        COMPARE_TEXT(saveRoster(path, text).value_or(QStringLiteral("(saved)")),
+                     saveProblem(path, reason));
         QCOMPARE(fileBytes(earlier), plainRoster());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 
-    void aSaveIntoALockedFolderKeepsTheFile() {
-#ifndef Q_OS_UNIX
-        QSKIP("POSIX permissions; on Windows see aSaveOverAFileAnotherProgramHoldsKeepsIt");
-#endif
-        if (runningAsRoot())
-            QSKIP("root writes into every folder whatever its permissions say");
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("roster.txt"));
-        QVERIFY(writeFile(path, plainRoster()));
-        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const Problem problem = saveRoster(path, QStringLiteral("new"));
-        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                      QFileDevice::ExeOwner));
-        QCOMPARE(
-            problem,
-            Problem(QStringLiteral("「%1」に保存できません。保存先のフォルダーに書き込めません。")
-                        .arg(QDir::toNativeSeparators(path))));
-        QCOMPARE(fileBytes(path), plainRoster());
+#ifdef Q_OS_UNIX
+    // QSaveFile needs room beside the file; a file that may be written in a folder that may not
+    // is written in place. Run as nobody, since root ignores the folder's permissions.
+    void aSaveIntoALockedFolder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QFileDevice::Permissions>("permissions"); // of roster.txt
+        QTest::addColumn<QString>("reason");                       // empty: saved
+        const QFileDevice::Permissions writable = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        QTest::newRow("writable file") << QStringLiteral("roster.txt") << writable << QString();
+        QTest::newRow("read-only file")
+            << QStringLiteral("roster.txt") << QFileDevice::Permissions(QFileDevice::ReadOwner)
+            << QStringLiteral("保存先のフォルダーに書き込めません。");
+        QTest::newRow("new file") << QStringLiteral("new.txt") << writable
+                                  << QStringLiteral("保存先のフォルダーに書き込めません。");
     }
+
+    void aSaveIntoALockedFolder() {
+        QFETCH(QString, name);
+        QFETCH(QFileDevice::Permissions, permissions);
+        QFETCH(QString, reason);
+        const QString failure = unprivileged([&]() -> QString {
+            QTemporaryDir dir;
+            const QString earlier = dir.filePath(QStringLiteral("roster.txt"));
+            if (!writeFile(earlier, plainRoster()))
+                return QStringLiteral("cannot write the roster");
+            QFile::setPermissions(earlier, permissions);
+            const QFileDevice::Permissions open =
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            const QString path = dir.filePath(name);
+            const Problem problem = saveRoster(path, QStringLiteral("new"));
+            const QStringList entries =
+                QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+            QFile::setPermissions(dir.path(), open);
+            QFile::setPermissions(earlier, open);
+            const Problem expected =
+                reason.isEmpty() ? Problem() : Problem(saveProblem(path, reason));
+            if (problem != expected)
+                return QStringLiteral("said: ") + problem.value_or(QStringLiteral("saved"));
+            const QByteArray after = reason.isEmpty() ? QByteArray("new\r\n") : plainRoster();
+            if (fileBytes(earlier) != after)
+                return QStringLiteral("roster.txt holds ") +
+                       QString::fromLatin1(fileBytes(earlier));
+            if (entries != QStringList{QStringLiteral("roster.txt")})
+                return QStringLiteral("the folder holds ") + entries.join(u' ');
+            return QString();
+        });
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    // What is there but no ordinary file is never replaced, also behind a link; a link to an
+    // ordinary file writes that file.
+    void aSaveReplacesOnlyAnOrdinaryFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("throughLink");
+        for (const char *kind : {"pipe", "socket"}) {
+            QTest::addRow("%s", kind) << QString::fromLatin1(kind) << false;
+            QTest::addRow("link to a %s", kind) << QString::fromLatin1(kind) << true;
+        }
+        // A device is only ever reached through a link to /dev/null, which no test replaces.
+        QTest::newRow("link to a device") << QStringLiteral("device") << false;
+    }
+
+    void aSaveReplacesOnlyAnOrdinaryFile() {
+        QFETCH(QString, kind);
+        QFETCH(bool, throughLink);
+        QTemporaryDir dir;
+        const QString special = dir.filePath(QStringLiteral("special.txt"));
+        QVERIFY(makeSpecial(kind, special));
+        const QString path = throughLink ? dir.filePath(QStringLiteral("link.txt")) : special;
+        if (throughLink)
+            QVERIFY(QFile::link(QStringLiteral("special.txt"), path));
+        const mode_t before = kindAt(path);
+        const bool link = QFileInfo(path).isSymLink();
+        const QStringList entries =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+        QCOMPARE(saveRoster(path, QStringLiteral("v1")),
+                 Problem(saveProblem(path, QStringLiteral("普通のファイルではありません。"))));
+        QCOMPARE(kindAt(path), before);
+        QCOMPARE(QFileInfo(path).isSymLink(), link);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 entries);
+    }
+
+    void aSaveThroughALinkWritesItsFile() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("roster.txt"));
+        QVERIFY(writeFile(file, plainRoster()));
+        const QString link = dir.filePath(QStringLiteral("link.txt"));
+        QVERIFY(QFile::link(QStringLiteral("roster.txt"), link));
+        QCOMPARE(saveRoster(link, QStringLiteral("new")), Problem());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(fileBytes(file), QByteArray("new\r\n"));
+    }
+#endif
 
 #ifdef Q_OS_WIN
     void namesAFileAnotherProgramHolds() {

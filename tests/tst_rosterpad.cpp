@@ -1,17 +1,70 @@
+#include "code_points.h"
 #include "files.h"
 #include "line_breaks.h"
+#include "roster_folder.h"
 #include "rosterpad_fixture.h"
+#include "temporary_settings.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+Q_DECLARE_METATYPE(Choice)
+
+namespace {
+
+const QString Dialog = QStringLiteral("CommonDialog1");
+
+// A roster file's bytes: the values as lines, each ended by CR LF.
+QByteArray rosterFile(const QStringList &values) {
+    QByteArray bytes;
+    for (const QString &value : values)
+        bytes += value.toLatin1() + "\r\n";
+    return bytes;
+}
+
+QStringList numbered(const QString &prefix) {
+    QStringList out;
+    for (int k = 1; k <= RosterSize; ++k)
+        out.append(prefix + QString::number(k));
+    return out;
+}
+
+bool sameQuestion(const Question &a, const Question &b) {
+    return a.text == b.text && a.choices == b.choices && a.defaultChoice == b.defaultChoice &&
+           a.escapeChoice == b.escapeChoice;
+}
+
+const Question StalePreview{
+    QStringLiteral("プレビューは今のボックスの内容ではありません。保存する前に組み立てますか？\n"
+                   "「いいえ」ならプレビューをそのまま保存します。"),
+    {Choice::Yes, Choice::No, Choice::Cancel},
+    Choice::Yes,
+    Choice::Cancel};
+
+Question unsavedChanges(const QString &roster) {
+    return {QStringLiteral("%1は変更されています。変更を保存しますか？").arg(roster),
+            {Choice::Save, Choice::Discard, Choice::Cancel},
+            Choice::Save,
+            Choice::Cancel};
+}
+
+} // namespace
 
 class TestRosterpad : public QObject {
     Q_OBJECT
 
 private:
+    std::unique_ptr<TemporarySettings> m_settings;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<RosterpadFixture> m_pad;
 
@@ -20,6 +73,8 @@ private:
     QPlainTextEdit *preview() const { return m_pad->preview(); }
     void compose() const { m_pad->compose(); }
     void save() const { m_pad->save(); }
+    void open() const { m_pad->open(); }
+    void newRoster() const { m_pad->newRoster(); }
     QString path(const QString &name) const { return m_dir->filePath(name); }
     QStringList filesInDir() const { return QDir(m_dir->path()).entryList(QDir::Files); }
 
@@ -30,8 +85,23 @@ private:
 
     QStringList boxTexts() const { return m_pad->boxTexts(); }
 
+    // The caption as the desktop shows it, "[*]" turned into "*" or dropped.
+    QString shownCaption() const { return m_pad->window->windowHandle()->title(); }
+
+    // Opens the roster file `name` through the open command, with no changes to ask about.
+    void openFile(const QString &name) {
+        answerWith({path(name)});
+        open();
+    }
+
 private slots:
+    void initTestCase() {
+        // Message boxes are titled with the program's name.
+        QCoreApplication::setApplicationName(QStringLiteral("Rosterpad"));
+    }
+
     void init() {
+        m_settings = std::make_unique<TemporarySettings>();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_pad = std::make_unique<RosterpadFixture>();
@@ -41,6 +111,7 @@ private slots:
     void cleanup() {
         m_pad.reset();
         m_dir.reset();
+        m_settings.reset();
     }
 
     void isLaidOutInTwips_data() {
@@ -90,17 +161,35 @@ private slots:
         QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("ctr"));
         QCOMPARE(menus[1]->text(), QStringLiteral("ヘルプ"));
         QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("Help"));
-        const QList<QAction *> control = menus[0]->menu()->actions();
-        QCOMPARE(control.size(), 2);
-        QCOMPARE(control[0]->objectName(), QStringLiteral("save"));
-        QCOMPARE(control[0]->text(), QStringLiteral("保存"));
-        QCOMPARE(control[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-        QCOMPARE(control[1]->objectName(), QStringLiteral("End"));
-        QCOMPARE(control[1]->text(), QStringLiteral("終了"));
+        QStringList control;
+        for (const QAction *item : menus[0]->menu()->actions())
+            control.append(QStringLiteral("%1 %2 %3")
+                               .arg(item->objectName(), item->text(), item->shortcut().toString()));
+        QCOMPARE(control,
+                 QStringList({QStringLiteral("new 新規(&N) Ctrl+N"),
+                              QStringLiteral("open 開く(&O)… Ctrl+O"),
+                              QStringLiteral("save 保存 Ctrl+S"), QStringLiteral("End 終了 ")}));
         const QList<QAction *> help = menus[1]->menu()->actions();
         QCOMPARE(help.size(), 1);
         QCOMPARE(help[0]->objectName(), QStringLiteral("VarInfo"));
         QCOMPARE(help[0]->text(), QStringLiteral("バージョン情報"));
+    }
+
+    void shortcutsWorkWhereverTheFocusIs_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("dialogsShown");
+        QTest::newRow("Ctrl+N") << int(Qt::Key_N) << QString();
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << Dialog;
+    }
+
+    void shortcutsWorkWhereverTheFocusIs() {
+        QFETCH(int, key);
+        QFETCH(QString, dialogsShown);
+        preview()->setPlainText(QStringLiteral("typed"));
+        m_pad->dialogs.replies.append(Choice::Discard);
+        QTest::keyClick(preview(), Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(m_pad->dialogs.questions.size(), 1);
+        QCOMPARE(m_pad->dialogs.dialogsShown.join(u' '), dialogsShown);
     }
 
     void endCloses() {
@@ -122,6 +211,7 @@ private slots:
 
     void ctrlSSavesWhereverTheFocusIs() {
         QFETCH(QString, focus);
+        preview()->setPlainText(QStringLiteral("typed by hand"));
         QWidget *widget = find<QWidget>(focus);
         widget->setFocus();
         QTest::keyClick(widget, Qt::Key_S, Qt::ControlModifier);
@@ -181,23 +271,20 @@ private slots:
     }
 
     void savesThePreviewAsItStands_data() {
-        QTest::addColumn<bool>("composed");
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("never composed") << false << QString() << QByteArray("\r\n");
-        QTest::newRow("composed") << true << QString() << QByteArray("a\r\n").repeated(RosterSize);
+        QTest::newRow("composed") << QString() << QByteArray("a\r\n").repeated(RosterSize);
         QTest::newRow("edited after composing")
-            << true << QStringLiteral("x\n")
+            << QStringLiteral("x\n")
             << QByteArray("x\r\na\r\n") + QByteArray("a\r\n").repeated(RosterSize - 1);
     }
 
+    // With the boxes as composed, even a preview edited by hand saves without a question.
     void savesThePreviewAsItStands() {
-        QFETCH(bool, composed);
         QFETCH(QString, edit);
         QFETCH(QByteArray, bytes);
         fillBoxes(QStringList(RosterSize, QStringLiteral("a")));
-        if (composed)
-            compose();
+        compose();
         if (!edit.isEmpty()) { // typed at the start, Enter included
             preview()->setFocus();
             preview()->moveCursor(QTextCursor::Start);
@@ -211,9 +298,77 @@ private slots:
 
         QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))).toHex(' '), bytes.toHex(' '));
         QCOMPARE(m_pad->dialogs.messages, QStringList());
-        // A success changes nothing in the window.
+        QCOMPARE(m_pad->dialogs.questions.size(), 0);
+        // A success changes nothing in the boxes or the preview.
         QCOMPARE(preview()->toPlainText(), previewBefore);
         QCOMPARE(boxTexts(), QStringList(RosterSize, QStringLiteral("a")));
+    }
+
+    void aStalePreviewAsksFirst_data() {
+        QTest::addColumn<bool>("composedOnce");
+        QTest::addColumn<Choice>("reply");
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file, and no save dialog
+        const QByteArray composed = "changed\r\n" + QByteArray("a\r\n").repeated(RosterSize - 1);
+        const QByteArray earlier = QByteArray("a\r\n").repeated(RosterSize);
+        QTest::newRow("never composed, はい") << false << Choice::Yes << composed;
+        QTest::newRow("never composed, いいえ") << false << Choice::No << QByteArray("\r\n");
+        QTest::newRow("never composed, キャンセル") << false << Choice::Cancel << QByteArray();
+        QTest::newRow("box changed, はい") << true << Choice::Yes << composed;
+        QTest::newRow("box changed, いいえ") << true << Choice::No << earlier;
+        QTest::newRow("box changed, キャンセル") << true << Choice::Cancel << QByteArray();
+    }
+
+    // An empty window was never composed either: its save asks before it writes an empty roster.
+    void anEmptyWindowAsksBeforeSaving_data() {
+        QTest::addColumn<Choice>("reply");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("はい") << Choice::Yes << QByteArray("\r\n").repeated(RosterSize);
+        QTest::newRow("いいえ") << Choice::No << QByteArray("\r\n");
+    }
+
+    void anEmptyWindowAsksBeforeSaving() {
+        QFETCH(Choice, reply);
+        QFETCH(QByteArray, bytes);
+        m_pad->dialogs.replies.append(reply);
+        answerWith({path(QStringLiteral("roster.txt"))});
+
+        save();
+
+        QCOMPARE(m_pad->dialogs.questions.size(), 1);
+        QVERIFY(sameQuestion(m_pad->dialogs.questions[0], StalePreview));
+        QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))).toHex(' '), bytes.toHex(' '));
+    }
+
+    void aStalePreviewAsksFirst() {
+        QFETCH(bool, composedOnce);
+        QFETCH(Choice, reply);
+        QFETCH(QByteArray, bytes);
+        fillBoxes(QStringList(RosterSize, QStringLiteral("a")));
+        if (composedOnce)
+            compose();
+        box(0)->setText(QStringLiteral("changed"));
+        m_pad->dialogs.replies.append(reply);
+        answerWith({path(QStringLiteral("roster.txt"))});
+
+        save();
+
+        QCOMPARE(m_pad->dialogs.questions.size(), 1);
+        QVERIFY(sameQuestion(m_pad->dialogs.questions[0], StalePreview));
+        QCOMPARE(m_pad->dialogs.dialogsShown,
+                 bytes.isEmpty() ? QStringList() : QStringList{Dialog});
+        QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))).toHex(' '),
+                 (bytes.isEmpty() ? QByteArray("<unreadable>") : bytes).toHex(' '));
+    }
+
+    // はい composes first, and a box no line can carry stops the save there.
+    void aComposeThatFailsSavesNothing() {
+        box(3)->setText(QStringLiteral("\"quoted"));
+        m_pad->dialogs.replies.append(Choice::Yes);
+        answerWith({path(QStringLiteral("roster.txt"))});
+        save();
+        QCOMPARE(m_pad->dialogs.messages.size(), 1);
+        QCOMPARE(m_pad->dialogs.dialogsShown, QStringList());
+        QCOMPARE(filesInDir(), QStringList());
     }
 
     void aCancelledSaveWritesNothing() {
@@ -305,8 +460,357 @@ private slots:
         QCOMPARE(filesInDir(), QStringList{QStringLiteral("roster.txt")});
     }
 
+    void opensARoster() {
+        QStringList values = numbered(QStringLiteral("p"));
+        values[3] = QStringLiteral("Smith, Jr.");
+        QByteArray bytes = rosterFile(values);
+        bytes.replace("Smith, Jr.", "\"Smith, Jr.\"");
+        QVERIFY(writeFile(path(QStringLiteral("minato.txt")), bytes));
+        const QString folderBefore = rosterFolder();
+
+        openFile(QStringLiteral("minato.txt"));
+
+        QCOMPARE(m_pad->dialogs.messages, QStringList());
+        QCOMPARE(m_pad->dialogs.questions.size(), 0);
+        QCOMPARE(m_pad->dialogs.startFolders, QStringList{folderBefore});
+        QCOMPARE(boxTexts(), values);
+        values[3] = QStringLiteral("\"Smith, Jr.\"");
+        QCOMPARE(preview()->toPlainText(), values.join(u'\n'));
+        QCOMPARE(m_pad->window->windowTitle(), QStringLiteral("Form1 - minato.txt[*]"));
+        QCOMPARE(shownCaption(), QStringLiteral("Form1 - minato.txt"));
+
+        // The next save offers that folder and name, and saves without a question.
+        answerWith({path(QStringLiteral("minato.txt"))});
+        save();
+        QCOMPARE(m_pad->dialogs.questions.size(), 0);
+        QCOMPARE(m_pad->dialogs.startFolders.last(), m_dir->path());
+        QCOMPARE(m_pad->dialogs.proposedNames.last(), QStringLiteral("minato.txt"));
+        QCOMPARE(fileBytes(path(QStringLiteral("minato.txt"))).toHex(' '), bytes.toHex(' '));
+    }
+
+    void aBadFileOpensNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QStringList values = numbered(QStringLiteral("n"));
+        QTest::newRow("missing") << QStringLiteral("missing.txt") << QByteArray()
+                                 << QStringLiteral("ファイルがありません。");
+        QTest::newRow("folder") << QStringLiteral("folder") << QByteArray()
+                                << QStringLiteral("フォルダーです。");
+#ifdef Q_OS_UNIX // a Windows folder holds no pipes
+        QTest::newRow("pipe") << QStringLiteral("pipe") << QByteArray()
+                              << QStringLiteral("普通のファイルではありません。");
+#endif
+        QTest::newRow("24 values")
+            << QStringLiteral("short.txt") << rosterFile(values.mid(0, 24))
+            << QStringLiteral("値が 25 個ありません（24 個で終わっています）。");
+        QTest::newRow("unclosed quote")
+            << QStringLiteral("quote.txt") << rosterFile(values.mid(0, 24)) + "\"team\r\n"
+            << QStringLiteral("25 番目の値に閉じる「\"」がありません。");
+        QTest::newRow("not Shift_JIS in the 20th")
+            << QStringLiteral("bad.txt")
+            << rosterFile(values.mid(0, 19)) + "\xff\r\n" + rosterFile(values.mid(20))
+            << QStringLiteral("Shift_JIS のテキストではありません（20 番目の値）。");
+        QTest::newRow("NUL in the 25th") << QStringLiteral("zero byte.txt")
+                                         << rosterFile(values.mid(0, 24)) + QByteArray("a\0b", 3)
+                                         << QStringLiteral("25 番目の値に NUL 文字があります。");
+        QTest::newRow("no 25 values in 1 MiB")
+            << QStringLiteral("huge.txt") << QByteArray(RosterReadLimit + 10, 'x')
+            << QStringLiteral("先頭の 1 MiB に 25 個の値がありません。");
+        values[2] = QString(40000, u'x');
+        QTest::newRow("longer than a box holds")
+            << QStringLiteral("long.txt") << rosterFile(values)
+            << QStringLiteral("3 番目の値が長すぎます（32767 文字まで）。");
+    }
+
+    void aBadFileOpensNothing() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("folder")));
+#ifdef Q_OS_UNIX
+        QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe"))).constData(), 0600), 0);
+#endif
+        if (!bytes.isEmpty())
+            QVERIFY(writeFile(path(name), bytes));
+        // A roster opened and changed, then a bad file chosen after discarding the changes.
+        QVERIFY(
+            writeFile(path(QStringLiteral("good.txt")), rosterFile(numbered(QStringLiteral("g")))));
+        openFile(QStringLiteral("good.txt"));
+        box(0)->setText(QStringLiteral("changed"));
+        const QStringList boxes = boxTexts();
+        const QString previewBefore = preview()->toPlainText();
+        m_pad->dialogs.replies.append(Choice::Discard);
+        answerWith({path(name)});
+
+        open();
+
+        QCOMPARE(m_pad->dialogs.messages,
+                 QStringList{QStringLiteral("「%1」を読み込めません。%2")
+                                 .arg(QDir::toNativeSeparators(path(name)), reason)});
+        QCOMPARE(boxTexts(), boxes);
+        QCOMPARE(preview()->toPlainText(), previewBefore);
+        QCOMPARE(shownCaption(), QStringLiteral("Form1 - good.txt*"));
+        // The next save still offers the file that was opened.
+        answerWith({QString()});
+        m_pad->dialogs.replies.append(Choice::No);
+        save();
+        QCOMPARE(m_pad->dialogs.proposedNames.last(), QStringLiteral("good.txt"));
+    }
+
+    // The whole correction: open, change one name, save, and the file differs in that line only.
+    void openEditSaveKeepsTheEdit() {
+        QByteArray bytes;
+        for (int k = 1; k <= RosterSize; ++k)
+            bytes += "\x8e\x52\x93\x63 " + QByteArray::number(k) + "\r\n"; // 山田 k
+        QVERIFY(writeFile(path(QStringLiteral("minato.txt")), bytes));
+        openFile(QStringLiteral("minato.txt"));
+        box(2)->setFocus();
+        box(2)->selectAll();
+        QTest::keyClicks(box(2), QStringLiteral("Sato 3"));
+        QCOMPARE(shownCaption(), QStringLiteral("Form1 - minato.txt*"));
+        m_pad->dialogs.replies.append(Choice::Yes);
+        answerWith({path(QStringLiteral("minato.txt"))});
+
+        save();
+
+        QCOMPARE(m_pad->dialogs.questions.size(), 1);
+        QVERIFY(sameQuestion(m_pad->dialogs.questions[0], StalePreview));
+        QByteArray expected = bytes;
+        expected.replace("\x8e\x52\x93\x63 3\r\n", "Sato 3\r\n");
+        QCOMPARE(fileBytes(path(QStringLiteral("minato.txt"))).toHex(' '), expected.toHex(' '));
+        QCOMPARE(shownCaption(), QStringLiteral("Form1 - minato.txt"));
+    }
+
+    void aValueSpanningLinesOpensWithBlanks() {
+        QStringList values = numbered(QStringLiteral("n"));
+        QByteArray bytes = rosterFile(values);
+        bytes.replace("n3\r\n", "\"first\r\nsecond\nthird\"\r\n");
+        bytes.replace("n24\r\n", "\"coach\rname\"\r\n");
+        QVERIFY(writeFile(path(QStringLiteral("lines.txt")), bytes));
+
+        openFile(QStringLiteral("lines.txt"));
+
+        values[2] = QStringLiteral("first second third");
+        values[23] = QStringLiteral("coach name");
+        QCOMPARE(boxTexts(), values);
+        QCOMPARE(preview()->toPlainText(), values.join(u'\n'));
+        QCOMPARE(
+            m_pad->dialogs.messages,
+            QStringList{QStringLiteral("「%1」の選手 3 の欄・監督の欄の値は複数行にわたるため、"
+                                       "改行を空白にして開きました。")
+                            .arg(QDir::toNativeSeparators(path(QStringLiteral("lines.txt"))))});
+        // The boxes no longer hold what the file does: closing asks.
+        QCOMPARE(shownCaption(), QStringLiteral("Form1 - lines.txt*"));
+        QVERIFY(!m_pad->window->close());
+        QVERIFY(sameQuestion(m_pad->dialogs.questions.value(0),
+                             unsavedChanges(QStringLiteral("「lines.txt」"))));
+    }
+
+    void unsavedChangesAsk_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<Choice>("reply");
+        QTest::addColumn<bool>("saveChosen"); // whether the save dialog gets a path
+        for (const char *command : {"new", "open", "close"}) {
+            QTest::addRow("%s, 保存", command) << command << Choice::Save << true;
+            QTest::addRow("%s, 破棄", command) << command << Choice::Discard << true;
+            QTest::addRow("%s, キャンセル", command) << command << Choice::Cancel << true;
+        }
+        QTest::addRow("close, 保存, save dialog cancelled") << "close" << Choice::Save << false;
+    }
+
+    void unsavedChangesAsk() {
+        QFETCH(QString, command);
+        QFETCH(Choice, reply);
+        QFETCH(bool, saveChosen);
+        QVERIFY(writeFile(path(QStringLiteral("other.txt")),
+                          rosterFile(numbered(QStringLiteral("o")))));
+        fillBoxes({QStringLiteral("typed")});
+        compose();
+        m_pad->dialogs.replies.append(reply);
+        if (reply == Choice::Save)
+            answerWith({saveChosen ? path(QStringLiteral("kept.txt")) : QString()});
+        answerWith({path(QStringLiteral("other.txt"))});
+        const QStringList typed = boxTexts();
+
+        if (command == QLatin1String("new"))
+            newRoster();
+        else if (command == QLatin1String("open"))
+            open();
+        else
+            m_pad->window->close();
+
+        QCOMPARE(m_pad->dialogs.questions.size(), 1);
+        QVERIFY(sameQuestion(m_pad->dialogs.questions[0],
+                             unsavedChanges(QStringLiteral("メンバー表"))));
+        const bool saved = reply == Choice::Save && saveChosen;
+        QCOMPARE(filesInDir().contains(QStringLiteral("kept.txt")), saved);
+        if (saved)
+            QCOMPARE(fileBytes(path(QStringLiteral("kept.txt"))),
+                     QByteArray("typed\r\n") + QByteArray("\r\n").repeated(RosterSize - 1));
+        const bool goesOn = saved || reply == Choice::Discard;
+        QStringList expected = typed;
+        if (goesOn && command == QLatin1String("new"))
+            expected = QStringList(RosterSize, QString());
+        if (goesOn && command == QLatin1String("open"))
+            expected = numbered(QStringLiteral("o"));
+        QCOMPARE(boxTexts(), expected);
+        QCOMPARE(m_pad->window->isVisible(), !(goesOn && command == QLatin1String("close")));
+    }
+
+    void noQuestionWithoutUnsavedChanges_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("new") << QStringLiteral("new");
+        QTest::newRow("open") << QStringLiteral("open");
+        QTest::newRow("close") << QStringLiteral("close");
+    }
+
+    // Untouched, just opened, or just saved: nothing to lose, nothing asked.
+    void noQuestionWithoutUnsavedChanges() {
+        QFETCH(QString, command);
+        QVERIFY(writeFile(path(QStringLiteral("other.txt")),
+                          rosterFile(numbered(QStringLiteral("o")))));
+        for (int step = 0; step < 3; ++step) {
+            if (step == 1)
+                openFile(QStringLiteral("other.txt"));
+            if (step == 2) {
+                box(0)->setText(QStringLiteral("typed"));
+                compose();
+                answerWith({path(QStringLiteral("saved.txt"))});
+                save();
+            }
+            if (command == QLatin1String("new"))
+                newRoster();
+            else if (command == QLatin1String("open"))
+                open(); // the dialog is cancelled
+            else
+                QVERIFY(m_pad->window->close());
+            m_pad->window->show();
+        }
+        QCOMPARE(m_pad->dialogs.questions.size(), 0);
+    }
+
+    void newEmptiesTheWindowAndForgetsTheFile() {
+        QVERIFY(writeFile(path(QStringLiteral("other.txt")),
+                          rosterFile(numbered(QStringLiteral("o")))));
+        openFile(QStringLiteral("other.txt"));
+        newRoster();
+        QCOMPARE(boxTexts(), QStringList(RosterSize, QString()));
+        QVERIFY(preview()->toPlainText().isEmpty());
+        QCOMPARE(m_pad->window->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(QApplication::focusWidget(), box(0));
+        // Nothing typed yet: an empty roster is not saved without a question, and the save
+        // starts in the roster folder again.
+        m_pad->dialogs.replies.append(Choice::No);
+        answerWith({QString()});
+        save();
+        QCOMPARE(m_pad->dialogs.questions.size(), 1);
+        QCOMPARE(m_pad->dialogs.startFolders.last(), rosterFolder());
+        QCOMPARE(m_pad->dialogs.proposedNames.last(), QString());
+    }
+
+    void captionNamesTheFileAndMarksChanges() {
+        box(0)->setText(QStringLiteral("typed"));
+        QCOMPARE(m_pad->window->windowTitle(), QStringLiteral("Form1")); // no file yet: no mark
+        QCOMPARE(shownCaption(), QStringLiteral("Form1"));
+        compose();
+        answerWith({path(QStringLiteral("minato.txt"))});
+        save();
+        QCOMPARE(shownCaption(), QStringLiteral("Form1 - minato.txt"));
+        compose(); // the same text again is no change
+        QCOMPARE(shownCaption(), QStringLiteral("Form1 - minato.txt"));
+        preview()->setFocus();
+        QTest::keyClick(preview(), Qt::Key_X);
+        QCOMPARE(shownCaption(), QStringLiteral("Form1 - minato.txt*"));
+        answerWith({path(QStringLiteral("minato.txt"))});
+        save();
+        QCOMPARE(shownCaption(), QStringLiteral("Form1 - minato.txt"));
+    }
+
+    void boxesNameTheirRowInATip_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("rowName");
+        QTest::newRow("player 1") << 0 << QStringLiteral("選手 1");
+        QTest::newRow("player 23") << 22 << QStringLiteral("選手 23");
+        QTest::newRow("manager") << 23 << QStringLiteral("監督");
+        QTest::newRow("team") << 24 << QStringLiteral("チーム名");
+    }
+
+    void boxesNameTheirRowInATip() {
+        QFETCH(int, row);
+        QFETCH(QString, rowName);
+        COMPARE_TEXT(box(row)->toolTip(), rowName);
+        box(row)->setText(QStringLiteral("短い"));
+        COMPARE_TEXT(box(row)->toolTip(), rowName);
+        const QString longName = QStringLiteral("<b>ジョアン・フェリペ・ダ・シルバ・サントス</b>");
+        box(row)->setText(longName);
+        COMPARE_TEXT(box(row)->toolTip(), rowName + u'\n' + longName);
+        QVERIFY(!Qt::mightBeRichText(box(row)->toolTip()));
+    }
+
+    // Through the real message box: the title, the Japanese buttons, Enter and Escape.
+    void theRealQuestionBox_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Choice>("chosen");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << Choice::Yes;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << Choice::Cancel;
+    }
+
+    void theRealQuestionBox() {
+        QFETCH(int, key);
+        QFETCH(Choice, chosen);
+        WidgetDialogs dialogs(m_pad->window.get());
+        QString title;
+        QStringList buttons;
+        QTimer::singleShot(0, m_pad->window.get(), [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            for (const QAbstractButton *button : box->buttons())
+                buttons.append(button->text());
+            QTest::keyClick(box, Qt::Key(key));
+        });
+        QCOMPARE(dialogs.ask(StalePreview), chosen);
+        QCOMPARE(title, QStringLiteral("Rosterpad"));
+        buttons.sort();
+        QStringList expected{QStringLiteral("はい"), QStringLiteral("いいえ"),
+                             QStringLiteral("キャンセル")};
+        expected.sort();
+        QCOMPARE(buttons, expected);
+    }
+
+    // Through the real open dialog: it starts in the folder given and shows a roster saved
+    // without ".txt" at first; the text-file filter comes second.
+    void theRealOpenDialogShowsEveryFile() {
+        QVERIFY(
+            writeFile(path(QStringLiteral("minato")), rosterFile(numbered(QStringLiteral("n")))));
+        WidgetDialogs dialogs(m_pad->window.get());
+        QStringList shown;
+        QString folder;
+        QTimer::singleShot(0, m_pad->window.get(), [&] {
+            auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
+            QTRY_VERIFY(dialog && QApplication::activeModalWidget() == dialog);
+            // Whatever is seen, the dialog closes, so that a failure cannot hang the test.
+            auto close = qScopeGuard([&] { static_cast<QDialog *>(dialog)->reject(); });
+            folder = dialog->directory().path();
+            auto *list = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+            QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) > 0);
+            for (int i = 0; i < list->model()->rowCount(list->rootIndex()); ++i)
+                shown.append(list->model()->index(i, 0, list->rootIndex()).data().toString());
+        });
+        QCOMPARE(dialogs.chooseFileToOpen(Dialog, m_dir->path()), QString());
+        QCOMPARE(folder, m_dir->path());
+        QCOMPARE(shown, QStringList{QStringLiteral("minato")});
+        auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
+        QCOMPARE(dialog->nameFilters(), QStringList({QStringLiteral("すべてのファイル (*)"),
+                                                     QStringLiteral("テキスト ファイル (*.txt)")}));
+    }
+
 private:
-    void answerWith(const QStringList &paths) { m_pad->dialogs.answers.append(paths); }
+    void answerWith(const QStringList &paths) {
+        m_pad->dialogs.answers.append(paths);
+    }
 };
 
 QTEST_MAIN(TestRosterpad)

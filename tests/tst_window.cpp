@@ -35,6 +35,7 @@ private slots:
     void ctrlCCloses();
     void tabOrderStartsWithPlayerButtons();
     void aboutBox();
+    void nameCellsNameTheirRow();
 
 private:
     template <typename T> T *control(const QString &name) {
@@ -302,6 +303,21 @@ void WindowTest::aboutBox() {
     info->trigger();
     QCOMPARE(m_dialogs.aboutShown, 1);
     QVERIFY(m_window->isVisible());
+}
+
+// Each name cell's tool tip names its row, and shows a name the cell cuts off in full.
+void WindowTest::nameCellsNameTheirRow() {
+    MatchSheet &sheet = m_window->sheet();
+    QCOMPARE(sheet.home.names[0]->toolTip(), QStringLiteral("選手 1"));
+    QCOMPARE(sheet.away.names[22]->toolTip(), QStringLiteral("選手 23"));
+    QCOMPARE(sheet.home.names[ManagerRow]->toolTip(), QStringLiteral("監督"));
+    QCOMPARE(sheet.away.names[TeamRow]->toolTip(), QStringLiteral("チーム名"));
+    const QString longName =
+        QStringLiteral("ジョアン・フェリペ・ダ・シルバ・サントス・ジュニオール");
+    sheet.away.names[4]->setText(longName);
+    QCOMPARE(sheet.away.names[4]->toolTip(), QStringLiteral("選手 5\n") + longName);
+    sheet.away.names[4]->setText(QStringLiteral("短い"));
+    QCOMPARE(sheet.away.names[4]->toolTip(), QStringLiteral("選手 5"));
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,5 +1,6 @@
 # shellcheck shell=bash
-# Driving Rosterpad: its layout, starting and closing it, filling its boxes and saving.
+# Driving Rosterpad: its layout, starting and closing it, filling its boxes, saving, its caption
+# and its questions.
 # Sourced after lib.sh.
 : "${ROSTERPAD:?ROSTERPAD names the rosterpad program to test}"
 
@@ -55,13 +56,35 @@ rp_save() {
     choose_file "$rp_pid" "$rp_win" "$1"
 }
 
-# Closes Rosterpad through its menu コントロール > 終了 and checks that it ended cleanly.
-close_rosterpad() {
+# Chooses コントロール > 終了, the last of its four items.
+rp_choose_end() {
     focus_window "$rp_win"
     click_at $((rp_ox + 20)) $((rp_oy - 8))
     wait_window "$rp_pid" '.*' "$rp_win" # the open menu
-    xdotool key Down Down Return
+    xdotool key Down Down Down Down Return
+}
+
+# Closes Rosterpad through its menu コントロール > 終了 and checks that it ended cleanly.
+close_rosterpad() {
+    rp_choose_end
     wait_exit "$rp_pid" "Rosterpad after 終了"
+}
+
+# rp_caption EXPECTED: the caption the desktop shows must become EXPECTED.
+rp_caption_is() {
+    seen=$(xdotool getwindowname "$rp_win")
+    [ "$seen" = "$1" ]
+}
+rp_caption() { wait_until "$wait_long" "caption '$1'" rp_caption_is "$1"; }
+
+# answer_question TITLE KEY: waits for Rosterpad's question box, checks its title and answers it
+# with KEY (Return is the default button, Escape the cancel button).
+answer_question() {
+    wait_dialog "$rp_pid" "$rp_win"
+    expect_text "title of the question" "$(xdotool getwindowname "$dialog")" "$1"
+    focus_window "$dialog"
+    xdotool key "$2"
+    wait_window_gone "$rp_pid" "$dialog" "the question box"
 }
 
 # expect_bytes WHAT FILE EXPECTED_FILE: the two files must hold the same bytes.

@@ -56,6 +56,8 @@ struct RosterpadFixture {
         QTest::mouseClick(find<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
     }
     void save() const { find<QAction>(QStringLiteral("save"))->trigger(); }
+    void open() const { find<QAction>(QStringLiteral("open"))->trigger(); }
+    void newRoster() const { find<QAction>(QStringLiteral("new"))->trigger(); }
 
     QStringList boxTexts() const {
         QStringList out;

@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 
+#include <QList>
 #include <QQueue>
 #include <QStringList>
 
@@ -11,19 +12,50 @@ public:
     // Paths handed out by the file dialogs, in turn; an empty string is a cancelled dialog.
     // When none is left, a dialog is cancelled.
     QQueue<QString> answers;
-    // The names of the file dialogs shown, in order.
+    // The names of the file dialogs shown, in order, with the folder each started in and the
+    // file name it proposed.
     QStringList dialogsShown;
+    QStringList startFolders;
+    QStringList proposedNames;
     QStringList messages;
+    // The buttons chosen for the questions, in turn. When none is left, a question gets its
+    // Escape answer, as when the operator closes the box.
+    QQueue<Choice> replies;
+    QList<Question> questions;
     int aboutShown = 0;
 
-    QString chooseFileToOpen(const QString &dialogName) override { return answer(dialogName); }
-    QString chooseFileToSave(const QString &dialogName) override { return answer(dialogName); }
+    QString chooseFileToOpen(const QString &dialogName, const QString &folder) override {
+        return answer(dialogName, folder, QString());
+    }
+    QString chooseFileToSave(const QString &dialogName, const QString &folder,
+                             const QString &fileName) override {
+        return answer(dialogName, folder, fileName);
+    }
     void showMessage(const QString &text) override { messages.append(text); }
+    Choice ask(const Question &question) override {
+        questions.append(question);
+        if (replies.isEmpty())
+            return question.escapeChoice;
+        const Choice reply = replies.dequeue();
+        if (!question.choices.contains(reply))
+            qFatal("the question has no button %s", qPrintable(choiceText(reply)));
+        return reply;
+    }
     void showAbout() override { ++aboutShown; }
 
+    // The texts of the questions asked, in order.
+    QStringList questionTexts() const {
+        QStringList texts;
+        for (const Question &question : questions)
+            texts.append(question.text);
+        return texts;
+    }
+
 private:
-    QString answer(const QString &dialogName) {
+    QString answer(const QString &dialogName, const QString &folder, const QString &fileName) {
         dialogsShown.append(dialogName);
+        startFolders.append(folder);
+        proposedNames.append(fileName);
         return answers.isEmpty() ? QString() : answers.dequeue();
     }
 };
