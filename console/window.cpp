@@ -1,10 +1,12 @@
 #include "window.h"
 
 #include "clock.h"
+#include "control_place.h"
 #include "dialogs.h"
 #include "events.h"
 #include "goal_count.h"
 #include "kick_off_step.h"
+#include "layout.h"
 #include "outlined_option.h"
 #include "reports.h"
 #include "roster_file.h"
@@ -25,38 +27,28 @@
 #include <QRadioButton>
 #include <QUndoStack>
 
+namespace Layout = KicktalkLayout;
+static_assert(Layout::PlayerRows == PlayerRows, "the layout has a row for each player");
+
 namespace {
 
-constexpr int ClientWidth = 9900;
-constexpr int ClientHeight = 7725;
-constexpr int ClientLeft = 1500;
-constexpr int ClientTop = 1200;
-constexpr int RowTop = 840;
-constexpr int RowStep = 240;
-constexpr int ManagerRowTop = 6480;
-
-QString indexed(const char *name, int index) {
-    return QLatin1String(name) + u'(' + QString::number(index) + u')';
-}
-
-QLineEdit *textBox(QWidget *area, const QString &name, Qt::Alignment alignment) {
+QLineEdit *textBox(QWidget *area, const ControlPlace &place, Qt::Alignment alignment) {
     auto *box = new QLineEdit(area);
-    box->setObjectName(name);
+    putInPlace(box, place);
     box->setAlignment(alignment | Qt::AlignVCenter);
     return box;
 }
 
-QPushButton *button(QWidget *area, const QString &name, const QString &caption) {
-    auto *b = new QPushButton(caption, area);
-    b->setObjectName(name);
+QPushButton *button(QWidget *area, const ControlPlace &place) {
+    auto *b = new QPushButton(place.caption, area);
+    putInPlace(b, place);
     b->setAutoDefault(false);
     return b;
 }
 
-QLabel *label(QWidget *area, const QString &name, const QString &caption,
-              Qt::Alignment alignment = Qt::AlignLeft) {
-    auto *l = new QLabel(caption, area);
-    l->setObjectName(name);
+QLabel *label(QWidget *area, const ControlPlace &place, Qt::Alignment alignment = Qt::AlignLeft) {
+    auto *l = new QLabel(place.caption, area);
+    putInPlace(l, place);
     l->setAlignment(alignment | Qt::AlignTop);
     return l;
 }
@@ -70,20 +62,32 @@ QFont scoreFont() {
     return font;
 }
 
-QLabel *scoreLabel(QWidget *area, const QString &name) {
-    QLabel *score = label(area, name, name, Qt::AlignHCenter);
+QLabel *scoreLabel(QWidget *area, const ControlPlace &place) {
+    QLabel *score = label(area, place, Qt::AlignHCenter);
     score->setFont(scoreFont());
     return score;
 }
 
-struct OptionPlace {
-    int index;
-    const char *caption;
-    int top;
-    int width;
-    QColor captionColour;
-    bool outlined = false; // a light colour, unreadable on the window without an edge
-};
+// The caption colours of the card and substitution options; the others keep the style's own.
+QColor captionColour(EventKind kind) {
+    switch (kind) {
+    case EventKind::RedCard:
+        return QColor(255, 0, 0);
+    case EventKind::YellowCard:
+        return QColor(255, 255, 0);
+    case EventKind::SubOut:
+        return QColor(0, 255, 0);
+    case EventKind::SubIn:
+        return QColor(0, 0, 255);
+    default:
+        return QColor();
+    }
+}
+
+// The light captions, unreadable on the window without an edge.
+bool outlinedCaption(EventKind kind) {
+    return kind == EventKind::YellowCard || kind == EventKind::SubOut;
+}
 
 bool isCloseKey(const QKeyEvent *event) {
     return event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_C);
@@ -140,8 +144,9 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, MatchClock::Time
     watchTextBoxKeys();
 
     const int menuHeight = menuBar()->sizeHint().height();
-    setGeometry(twipsToPixels(ClientLeft), twipsToPixels(ClientTop) - menuHeight,
-                twipsToPixels(ClientWidth), twipsToPixels(ClientHeight) + menuHeight);
+    const TwipsRect &client = Layout::Client;
+    setGeometry(twipsToPixels(client.left), twipsToPixels(client.top) - menuHeight,
+                twipsToPixels(client.width), twipsToPixels(client.height) + menuHeight);
     startUp();
     m_sheet.home.buttons[0]->setFocus();
 }
@@ -149,140 +154,92 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, MatchClock::Time
 ConsoleWindow::~ConsoleWindow() = default;
 
 void ConsoleWindow::buildTopStrip(QWidget *area) {
-    placeInTwips(button(area, QStringLiteral("Command5"), QStringLiteral("入力")), 480, 480, 975,
-                 255);
-    m_sheet.home.names[TeamRow] = textBox(area, indexed("Text6", TeamRow), Qt::AlignLeft);
-    placeInTwips(m_sheet.home.names[TeamRow], 1560, 480, 1695, 270);
+    m_homeLoad = button(area, Layout::HomeLoad);
+    m_sheet.home.names[TeamRow] = textBox(area, Layout::HomeTeam, Qt::AlignLeft);
 
     m_sheet.bar = new QProgressBar(area);
-    m_sheet.bar->setObjectName(QStringLiteral("ProgressBar1"));
+    putInPlace(m_sheet.bar, Layout::Bar);
     m_sheet.bar->setRange(0, MatchClock::BarMaximum);
     m_sheet.bar->setValue(0);
     m_sheet.bar->setTextVisible(false);
-    placeInTwips(m_sheet.bar, 2400, 240, 5055, 135);
 
-    m_sheet.home.score = scoreLabel(area, QStringLiteral("Label8"));
-    placeInTwips(m_sheet.home.score, 3480, 360, 375, 375);
+    m_sheet.home.score = scoreLabel(area, Layout::HomeScore);
 
     m_sheet.period = new QComboBox(area);
-    m_sheet.period->setObjectName(QStringLiteral("Combo1"));
+    putInPlace(m_sheet.period, Layout::Period);
     m_sheet.period->setEditable(true);
     // The five periods stay the only items: Enter in the box must not add the typed text.
     m_sheet.period->setInsertPolicy(QComboBox::NoInsert);
-    placeInTwips(m_sheet.period, 4080, 480, 975, 300);
 
-    m_sheet.clock = textBox(area, QStringLiteral("Text10"), Qt::AlignRight);
-    placeInTwips(m_sheet.clock, 5040, 480, 615, 270);
-
-    m_sheet.away.score = scoreLabel(area, QStringLiteral("Label9"));
-    placeInTwips(m_sheet.away.score, 6000, 360, 375, 375);
-
-    m_sheet.away.names[TeamRow] = textBox(area, indexed("Text7", TeamRow), Qt::AlignLeft);
-    placeInTwips(m_sheet.away.names[TeamRow], 6600, 480, 1695, 270);
-    placeInTwips(button(area, QStringLiteral("Command6"), QStringLiteral("入力")), 8400, 480, 975,
-                 255);
+    m_sheet.clock = textBox(area, Layout::Clock, Qt::AlignRight);
+    m_sheet.away.score = scoreLabel(area, Layout::AwayScore);
+    m_sheet.away.names[TeamRow] = textBox(area, Layout::AwayTeam, Qt::AlignLeft);
+    m_awayLoad = button(area, Layout::AwayLoad);
 }
 
 void ConsoleWindow::buildPlayerRows(QWidget *area) {
     for (int i = 0; i < PlayerRows; ++i) {
-        const int top = RowTop + RowStep * i;
         SideCells &home = m_sheet.home;
         SideCells &away = m_sheet.away;
-        home.goals[i] = textBox(area, indexed("Text2", i), Qt::AlignRight);
-        placeInTwips(home.goals[i], 480, top, 375, 270);
-        home.yellows[i] = textBox(area, indexed("Text3", i), Qt::AlignRight);
-        placeInTwips(home.yellows[i], 960, top, 375, 270);
-        home.buttons[i] = button(area, indexed("Command1", i), QStringLiteral("←"));
-        placeInTwips(home.buttons[i], 1560, top, 400, 255);
-        home.names[i] = textBox(area, indexed("Text6", i), Qt::AlignLeft);
-        placeInTwips(home.names[i], 2040, top, 1695, 270);
+        home.goals[i] = textBox(area, {Layout::HomeGoals, i}, Qt::AlignRight);
+        home.yellows[i] = textBox(area, {Layout::HomeYellows, i}, Qt::AlignRight);
+        home.buttons[i] = button(area, {Layout::HomeButtons, i});
+        home.names[i] = textBox(area, {Layout::HomeNames, i}, Qt::AlignLeft);
 
-        away.names[i] = textBox(area, indexed("Text7", i), Qt::AlignRight);
-        placeInTwips(away.names[i], 6120, top, 1695, 270);
-        away.buttons[i] = button(area, indexed("Command2", i), QStringLiteral("→"));
-        placeInTwips(away.buttons[i], 7920, top, 400, 255);
-        away.goals[i] = textBox(area, indexed("Text4", i), Qt::AlignRight);
-        placeInTwips(away.goals[i], 8520, top, 375, 270);
-        away.yellows[i] = textBox(area, indexed("Text5", i), Qt::AlignRight);
-        placeInTwips(away.yellows[i], 9000, top, 375, 270);
+        away.names[i] = textBox(area, {Layout::AwayNames, i}, Qt::AlignRight);
+        away.buttons[i] = button(area, {Layout::AwayButtons, i});
+        away.goals[i] = textBox(area, {Layout::AwayGoals, i}, Qt::AlignRight);
+        away.yellows[i] = textBox(area, {Layout::AwayYellows, i}, Qt::AlignRight);
     }
 }
 
 void ConsoleWindow::buildManagerRow(QWidget *area) {
-    const int top = ManagerRowTop;
-    placeInTwips(label(area, QStringLiteral("Label3"), QStringLiteral("得点"), Qt::AlignHCenter),
-                 480, top, 375, 255);
-    placeInTwips(label(area, QStringLiteral("Label4"), QStringLiteral("黄紙")), 960, top, 495, 255);
-    m_sheet.home.buttons[ManagerRow] =
-        button(area, indexed("Command1", ManagerRow), QStringLiteral("○"));
-    placeInTwips(m_sheet.home.buttons[ManagerRow], 1440, top, 400, 255);
-    m_sheet.home.names[ManagerRow] = textBox(area, indexed("Text6", ManagerRow), Qt::AlignLeft);
-    placeInTwips(m_sheet.home.names[ManagerRow], 1920, top, 1695, 270);
-    placeInTwips(label(area, QStringLiteral("Label5"), QStringLiteral("監督"), Qt::AlignHCenter),
-                 4680, top, 495, 255);
-    m_sheet.away.names[ManagerRow] = textBox(area, indexed("Text7", ManagerRow), Qt::AlignRight);
-    placeInTwips(m_sheet.away.names[ManagerRow], 6240, top, 1695, 270);
-    m_sheet.away.buttons[ManagerRow] =
-        button(area, indexed("Command2", ManagerRow), QStringLiteral("○"));
-    placeInTwips(m_sheet.away.buttons[ManagerRow], 8040, top, 400, 255);
-    placeInTwips(label(area, QStringLiteral("Label6"), QStringLiteral("得点")), 8520, top, 375,
-                 255);
-    placeInTwips(label(area, QStringLiteral("Label7"), QStringLiteral("黄紙")), 9000, top, 375,
-                 255);
+    label(area, Layout::ManagerGoalsHead, Qt::AlignHCenter);
+    label(area, Layout::ManagerYellowsHead);
+    m_sheet.home.buttons[ManagerRow] = button(area, Layout::HomeManagerButton);
+    m_sheet.home.names[ManagerRow] = textBox(area, Layout::HomeManager, Qt::AlignLeft);
+    label(area, Layout::ManagerLabel, Qt::AlignHCenter);
+    m_sheet.away.names[ManagerRow] = textBox(area, Layout::AwayManager, Qt::AlignRight);
+    m_sheet.away.buttons[ManagerRow] = button(area, Layout::AwayManagerButton);
+    label(area, Layout::AwayGoalsHead);
+    label(area, Layout::AwayYellowsHead);
 }
 
 void ConsoleWindow::buildMiddleColumn(QWidget *area) {
-    placeInTwips(button(area, QStringLiteral("Command7"), QStringLiteral("Kick Off")), 4440, 840,
-                 975, 255);
+    m_kickOff = button(area, Layout::KickOff);
 
-    // OUT (4) stands above IN (3): the index, not the place, names the event kind.
-    const OptionPlace places[] = {
-        {0, "得点", 1200, 735, QColor()},
-        {1, "赤紙", 1560, 735, QColor(255, 0, 0)},
-        {2, "黄紙", 1920, 735, QColor(255, 255, 0), true},
-        {4, "OUT", 2280, 735, QColor(0, 255, 0), true},
-        {3, "IN", 2640, 615, QColor(0, 0, 255)},
-        {5, "FK", 3000, 735, QColor()},
-        {6, "CK", 3360, 735, QColor()},
-        {7, "PK", 3720, 735, QColor()},
-        {8, "＜なし＞", 4080, 975, QColor()},
-    };
     m_sheet.optionGroup = new QButtonGroup(this);
     m_sheet.optionGroup->setExclusive(true);
     int number = 0;
-    for (const OptionPlace &place : places) {
-        const QString caption = QString::fromUtf8(place.caption);
-        auto *option =
-            place.outlined ? new OutlinedOption(caption, area) : new QRadioButton(caption, area);
-        option->setObjectName(indexed("Option1", place.index));
-        if (place.captionColour.isValid()) {
+    for (const Layout::LaidOption &laid : Layout::Options) {
+        const ControlPlace place(laid.control);
+        const auto kind = EventKind(laid.kind);
+        auto *option = outlinedCaption(kind) ? new OutlinedOption(place.caption, area)
+                                             : new QRadioButton(place.caption, area);
+        putInPlace(option, place);
+        const QColor colour = captionColour(kind);
+        if (colour.isValid()) {
             QPalette palette = option->palette();
-            palette.setColor(QPalette::WindowText, place.captionColour);
-            palette.setColor(QPalette::ButtonText, place.captionColour);
+            palette.setColor(QPalette::WindowText, colour);
+            palette.setColor(QPalette::ButtonText, colour);
             option->setPalette(palette);
         }
-        placeInTwips(option, 4560, place.top, place.width, 255);
-        m_sheet.optionGroup->addButton(option, place.index);
-        m_sheet.options[place.index] = option;
+        m_sheet.optionGroup->addButton(option, laid.kind);
+        m_sheet.options[laid.kind] = option;
         addKindKey(option, ++number);
     }
 
-    placeInTwips(button(area, QStringLiteral("Command4"), QStringLiteral("ｷﾀｰ")), 4440, 4440, 975,
-                 255);
-    placeInTwips(button(area, QStringLiteral("Command8"), QStringLiteral("おしい・・・")), 4440,
-                 4800, 975, 255);
-    placeInTwips(button(area, QStringLiteral("Command3"), QStringLiteral("現状出力")), 4440, 5160,
-                 975, 255);
-    placeInTwips(button(area, QStringLiteral("Command9"), QStringLiteral("TimeUp")), 4440, 6000,
-                 975, 255);
+    m_cheer = button(area, Layout::Cheer);
+    m_nearMiss = button(area, Layout::NearMiss);
+    m_status = button(area, Layout::Status);
+    m_timeUp = button(area, Layout::TimeUp);
 }
 
 void ConsoleWindow::buildReportBox(QWidget *area) {
     m_sheet.report = new QPlainTextEdit(area);
-    m_sheet.report->setObjectName(QStringLiteral("Text1"));
+    putInPlace(m_sheet.report, Layout::Report);
     m_sheet.report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_sheet.report->setTabChangesFocus(true);
-    placeInTwips(m_sheet.report, 1560, 6840, 6735, 735);
 }
 
 void ConsoleWindow::buildMenus() {
@@ -351,25 +308,24 @@ void ConsoleWindow::bindEvents() {
         connect(m_sheet.away.buttons[i], &QPushButton::clicked, this,
                 [this, i] { recordPlayerStep(Side::Away, i); });
     }
-    connect(findChild<QPushButton *>(QStringLiteral("Command7")), &QPushButton::clicked, this,
+    connect(m_kickOff, &QPushButton::clicked, this,
             [this] { runOperation([this] { return recordKickOff(*m_clock); }); });
     // The other buttons' steps bear the button's caption, for a roster load followed by the
     // side, and note what the operation can change.
-    auto onClick = [this](const char *name, const QString &side, auto places, auto operation) {
-        auto *b = centralWidget()->findChild<QPushButton *>(QLatin1String(name));
+    auto onClick = [this](QPushButton *b, const QString &side, auto places, auto operation) {
         const QString step = side.isEmpty() ? b->text() : b->text() + u' ' + side;
         connect(b, &QPushButton::clicked, this, [this, step, places, operation] {
             runOperation([&] { return recordStep(m_sheet, step, places, operation); });
         });
     };
     const QList<SheetPlace> report = reportPlaces(m_sheet);
-    onClick("Command3", QString(), report, [this] { statusReport(m_sheet); });
-    onClick("Command9", QString(), report, [this] { timeUpReport(m_sheet); });
-    onClick("Command4", QString(), report, [this] { cheerReport(m_sheet); });
-    onClick("Command8", QString(), report, [this] { nearMissReport(m_sheet); });
-    onClick("Command5", QStringLiteral("ホーム"), namePlaces(m_sheet, Side::Home),
+    onClick(m_status, QString(), report, [this] { statusReport(m_sheet); });
+    onClick(m_timeUp, QString(), report, [this] { timeUpReport(m_sheet); });
+    onClick(m_cheer, QString(), report, [this] { cheerReport(m_sheet); });
+    onClick(m_nearMiss, QString(), report, [this] { nearMissReport(m_sheet); });
+    onClick(m_homeLoad, QStringLiteral("ホーム"), namePlaces(m_sheet, Side::Home),
             [this] { loadRoster(m_sheet, Side::Home, *m_dialogs); });
-    onClick("Command6", QStringLiteral("アウェイ"), namePlaces(m_sheet, Side::Away),
+    onClick(m_awayLoad, QStringLiteral("アウェイ"), namePlaces(m_sheet, Side::Away),
             [this] { loadRoster(m_sheet, Side::Away, *m_dialogs); });
     connect(m_sheet.clock, &QLineEdit::textChanged, m_clock, &MatchClock::refresh);
     connect(m_close, &QAction::triggered, this, &QWidget::close);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QPushButton;
 class QRadioButton;
 class QUndoCommand;
 class QUndoStack;
@@ -56,4 +57,13 @@ private:
     QUndoStack *m_undoStack = nullptr;
     WindowDialogs m_dialogs;
     QAction *m_close = nullptr;
+    // The command buttons that are not the sheet's: Command5, Command6, Command7, Command4,
+    // Command8, Command3 and Command9.
+    QPushButton *m_homeLoad = nullptr;
+    QPushButton *m_awayLoad = nullptr;
+    QPushButton *m_kickOff = nullptr;
+    QPushButton *m_cheer = nullptr;
+    QPushButton *m_nearMiss = nullptr;
+    QPushButton *m_status = nullptr;
+    QPushButton *m_timeUp = nullptr;
 };

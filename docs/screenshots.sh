@@ -4,6 +4,7 @@
 # and saved, loaded into Kicktalk, the kick-off and a few events recorded. Run it again when the
 # windows change:
 #   docs/screenshots.sh
+# On a failure the logs and a picture of the screen are kept in build/screenshots/.
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$here/build
@@ -11,119 +12,54 @@ build=$here/build
 "$here/scripts/build.sh" "$build" >/dev/null
 
 . "$here/scripts/prelude.sh"
-fail() {
-  echo "screenshots: $*" >&2
-  cat "$work"/*.log >&2 2>/dev/null || true
-  import -window root "$build/screenshots-failure.png" &&
-    echo "the screen at the failure: $build/screenshots-failure.png" >&2
-  exit 1
-}
-
 start_xvfb
-XDG_RUNTIME_DIR=$work
-# The roster folder both programs remember stays in the scratch folder too.
-XDG_CONFIG_HOME=$work/config
-export DISPLAY XDG_RUNTIME_DIR XDG_CONFIG_HOME
+E2E_OUT=$build KICKTALK=$build/console/kicktalk ROSTERPAD=$build/rosterpad/rosterpad
+LAYOUT_PLACES=$build/layout_places.sh
+. "$here/tests/e2e/lib.sh"
+. "$here/tests/e2e/console.sh"
+. "$here/tests/e2e/rosterpad.sh"
 
-# Waits up to $1 seconds for a command to succeed.
-within() {
-  deadline=$(($(date +%s) + $1))
-  shift
-  until "$@"; do
-    [ "$(date +%s)" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-clipboard_is() { [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ]; }
-gone() { ! kill -0 "$1" 2>/dev/null; }
-windows_of() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l; }
-has_windows() { [ "$(windows_of "$1")" -ge "$2" ]; }
+# The programs speak Japanese in the pictures.
+japanese=(env -u LC_ALL LANG=ja_JP.UTF-8)
 
-# Starts a program under a Japanese locale and sets $pid and $window.
-start() {
-  LANG=ja_JP.UTF-8 "$build/$1" >"$work/$(basename "$1").log" 2>&1 &
-  pid=$!
-  owned_pids+=("$pid")
-  within 20 has_windows "$pid" 1 || fail "$1 showed no window"
-  window=$(xdotool search --onlyvisible --pid "$pid" | head -n1)
-  xdotool windowfocus --sync "$window"
-}
-
-# Pastes a text into the box that has the keyboard focus, through the clipboard as a user of an
-# input method might; returns once the program has taken the text. The clipboard owner serves two
-# requests: the one that shows it owns the clipboard, then the program's paste.
-paste() {
-  printf '%s' "$1" | xclip -selection clipboard -quiet -loops 2 2>/dev/null &
-  clip=$!
-  within 5 clipboard_is "$1" || fail "the clipboard did not take \"$1\""
-  xdotool key --clearmodifiers ctrl+v
-  within 5 gone "$clip" || fail "the program did not paste \"$1\""
-}
-
-# Waits until two grabs of the window, a moment apart, are the same picture, then keeps it.
-grab() { import -window "$window" -strip "png:$1"; }
+# Keeps a picture of a window once two grabs of it, a moment apart, are the same.
+grab() { import -window "$1" -strip "png:$2"; }
 settled() {
-  grab "$work/a.png"
+  grab "$1" "$out/a.png"
   sleep 0.2
-  grab "$work/b.png"
-  cmp -s "$work/a.png" "$work/b.png"
+  grab "$1" "$out/b.png"
+  cmp -s "$out/a.png" "$out/b.png"
 }
-keep_picture() {
-  within 10 settled || fail "the window did not settle for $1"
-  cp "$work/b.png" "$here/docs/$1"
-}
-
-# Answers the file dialog that the program has just opened by typing the path into it. The
-# dialog's completion list, which the dialog fills while it reads the folder, is waited for and
-# closed before Return: a list left open would stay on the screen after the dialog.
-answer_dialog() {
-  within 10 has_windows "$pid" 2 || fail "no file dialog appeared"
-  dialog=$(xdotool search --onlyvisible --pid "$pid" | grep -vx "$window" | tail -n1)
-  xdotool windowfocus --sync "$dialog"
-  xdotool type --delay 5 "$(dirname "$1")/"
-  if [ -n "$(ls -A "$(dirname "$1")")" ]; then
-    within 10 has_popup "$pid" || fail "the file dialog listed no files"
-  fi
-  xdotool type --delay 5 "$(basename "$1")"
-  if [ -e "$1" ]; then
-    within 10 has_popup "$pid" || fail "the file dialog did not list $(basename "$1")"
-    xdotool key Escape
-  fi
-  within 10 has_no_popup "$pid" || fail "the file dialog's completion list stayed open"
-  xdotool key Return
-  within 10 has_windows_only "$pid" || fail "the file dialog did not close"
-  xdotool windowfocus --sync "$window"
-}
-has_windows_only() { [ "$(windows_of "$1")" -eq 1 ]; }
-has_no_popup() { ! has_popup "$1"; }
-has_popup() {
-  for id in $(xdotool search --onlyvisible --pid "$1"); do
-    xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && return 0
-  done
-  return 1
+keep_picture() { # window, picture
+  focus_window "$1"
+  xdotool mousemove 1279 1023 # off the windows: no control drawn as hovered
+  wait_until 10 "a settled picture for $2" settled "$1"
+  cp "$out/b.png" "$here/docs/$2"
 }
 
 # Types a roster (a file of 25 lines, players 1 to 23, the manager, the team name) into
-# Rosterpad in the order of its Tab key, composes and saves it, and checks the saved file.
+# Rosterpad's boxes Text1(0..24), composes and saves it, and checks the saved file.
 make_roster() { # lines, saved file, picture or ""
-  start rosterpad/rosterpad
+  start_rosterpad "${japanese[@]}"
+  local row=0 value
   while IFS= read -r value; do
-    [ -z "$value" ] || paste "$value"
-    xdotool key Tab
+    [ -z "$value" ] || rp_paste "Text1($row)" "$value"
+    row=$((row + 1))
   done <"$1"
-  xdotool key Tab space # past the preview to Command1, which composes
-  xdotool key ctrl+s
-  answer_dialog "$2"
-  within 10 test -s "$2" || fail "Rosterpad saved no $2"
+  # From the team name past the preview to Command1, which composes; reached by the keyboard,
+  # the button shows its focus frame.
+  xdotool key Tab Tab space
+  rp_save "$2"
+  wait_until 10 "a saved $2" test -s "$2"
   # A name with a comma is saved inside double quotes.
-  sed 's/^\(.*,.*\)$/"\1"/' "$1" >"$work/expected"
-  iconv -f CP932 -t UTF-8 "$2" | tr -d '\r' | cmp -s - "$work/expected" ||
+  sed 's/^\(.*,.*\)$/"\1"/' "$1" >"$out/expected"
+  iconv -f CP932 -t UTF-8 "$2" | tr -d '\r' | cmp -s - "$out/expected" ||
     fail "the saved roster $2 differs from what was typed"
-  [ -z "$3" ] || keep_picture "$3"
-  kill "$pid"
+  [ -z "$3" ] || keep_picture "$rp_win" "$3"
+  close_rosterpad
 }
 
-cat >"$work/home.lines" <<'ROSTER'
+cat >"$out/home.lines" <<'ROSTER'
 青木　颯太
 石井　蓮
 上田　大和
@@ -150,7 +86,7 @@ cat >"$work/home.lines" <<'ROSTER'
 村上　修
 みなとFC
 ROSTER
-cat >"$work/away.lines" <<'ROSTER'
+cat >"$out/away.lines" <<'ROSTER'
 朝倉　誠
 井川　航
 内田　光
@@ -177,43 +113,31 @@ cat >"$work/away.lines" <<'ROSTER'
 西村　剛
 やまびこSC
 ROSTER
-rosters=$work/rosters
+rosters=$out/rosters
 mkdir "$rosters"
-make_roster "$work/home.lines" "$rosters/minato.txt" rosterpad.png
-make_roster "$work/away.lines" "$rosters/yamabiko.txt" ""
+make_roster "$out/home.lines" "$rosters/minato.txt" rosterpad.png
+make_roster "$out/away.lines" "$rosters/yamabiko.txt" ""
 
 # Kicktalk: both rosters loaded, the kick-off, a goal each, a yellow card, a substitution and the
-# status line. Places are the layout's twips / 15, below the menu bar.
-start console/kicktalk
-menu=$(($(xwininfo -id "$window" | sed -n 's/^ *Height: //p') - 515))
-click() { xdotool mousemove --window "$window" "$1" $(($2 + menu)) click 1; }
-copied() { # clicks, then waits for the clipboard to change
-  before=$(xclip -selection clipboard -o 2>/dev/null || true)
-  click "$1" "$2"
-  within 5 clipboard_changed || fail "nothing new on the clipboard after a click at $1, $2"
+# status line.
+start_kicktalk "${japanese[@]}"
+kt_click Command5
+choose_file "$kt_pid" "$kt_win" "$rosters/minato.txt"
+kt_click Command6
+choose_file "$kt_pid" "$kt_win" "$rosters/yamabiko.txt"
+kt_click Command7
+record() { # event kind, player button
+  kt_click "Option1($1)"
+  clipboard_after "the event at $2" kt_click "$2"
 }
-clipboard_changed() { [ "$(xclip -selection clipboard -o 2>/dev/null || true)" != "$before" ]; }
-kind() { click 314 "$1"; } # the option button whose top is given
-home_player() { copied 117 $((64 + 16 * $1)); }
-away_player() { copied 541 $((64 + 16 * $1)); }
-
-click 64 40 # 入力, home
-answer_dialog "$rosters/minato.txt"
-click 592 40 # 入力, away
-answer_dialog "$rosters/yamabiko.txt"
-click 328 64 # Kick Off
-kind 88      # 得点
-home_player 8
-kind 136 # 黄紙
-away_player 3
-kind 160 # OUT
-home_player 6
-kind 184 # IN
-home_player 11
-kind 88 # 得点
-away_player 10
-copied 328 352 # 現状出力
-status=$(xclip -selection clipboard -o | tr -d '\r' | tail -n1)
+record 0 'Command1(8)' # 得点
+record 2 'Command2(3)' # 黄紙
+record 4 'Command1(6)' # OUT
+record 3 'Command1(11)' # IN
+record 0 'Command2(10)' # 得点
+clipboard_after "現状出力" kt_click Command3
+status=$(printf '%s' "$clip" | tr -d '\r' | tail -n1)
 [ "$status" = "みなとFC 1-1 やまびこSC" ] || fail "the status line reads \"$status\""
-keep_picture kicktalk.png
+keep_picture "$kt_win" kicktalk.png
+close_kicktalk
 echo "docs/rosterpad.png and docs/kicktalk.png taken"

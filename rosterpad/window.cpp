@@ -1,6 +1,8 @@
 #include "rosterpad/window.h"
 
+#include "control_place.h"
 #include "dialogs.h"
+#include "layout.h"
 #include "line_breaks.h"
 #include "roster_folder.h"
 #include "row_tool_tip.h"
@@ -16,26 +18,28 @@
 #include <QPushButton>
 #include <QTextDocument>
 
+namespace Layout = RosterpadLayout;
+
 namespace {
 
-constexpr int ClientWidth = 8415;
-constexpr int ClientHeight = 9405;
-constexpr int BoxLeft = 960;
-constexpr int BoxWidth = 1500;
-constexpr int BoxHeight = 270;
-constexpr int PlayerTop = 960;
-constexpr int PlayerStep = 240;
 constexpr int ManagerRow = RosterSize - 2;
 constexpr int TeamRow = RosterSize - 1;
+static_assert(Layout::PlayerRows == ManagerRow, "the roster's rows are the players, then two");
 
 const QString Caption = QStringLiteral("Form1");
 const QString FileDialog = QStringLiteral("CommonDialog1");
 
-QLabel *label(QWidget *area, const char *name, const QString &caption, Qt::Alignment alignment) {
-    auto *l = new QLabel(caption, area);
-    l->setObjectName(QLatin1String(name));
+QLabel *label(QWidget *area, const ControlPlace &place, Qt::Alignment alignment) {
+    auto *l = new QLabel(place.caption, area);
+    l->setObjectName(place.name);
     l->setAlignment(alignment | Qt::AlignTop);
     return l;
+}
+
+QLineEdit *box(QWidget *area, const ControlPlace &place) {
+    auto *b = new QLineEdit(area);
+    putInPlace(b, place);
+    return b;
 }
 
 QAction *addCommand(QMenu *menu, const char *name, const QString &caption, QKeySequence shortcut) {
@@ -102,49 +106,45 @@ RosterWindow::RosterWindow(Dialogs *dialogs, QWidget *parent)
     buildMenus();
     setTabOrder();
 
-    resize(twipsToPixels(ClientWidth),
-           twipsToPixels(ClientHeight) + menuBar()->sizeHint().height());
+    resize(twipsToPixels(Layout::ClientWidth),
+           twipsToPixels(Layout::ClientHeight) + menuBar()->sizeHint().height());
     m_boxes[0]->setFocus();
 }
 
 RosterWindow::~RosterWindow() = default;
 
 void RosterWindow::buildLabels(QWidget *area) {
-    placeInTwips(label(area, "Label1", QStringLiteral("チーム名"), Qt::AlignRight), 120, 240, 735,
-                 255);
-    // The manager's label is as large as its text.
-    QLabel *manager = label(area, "Label2", QStringLiteral("監督"), Qt::AlignHCenter);
+    placeInTwips(label(area, Layout::TeamHead, Qt::AlignRight), Layout::TeamHead.place);
+    QLabel *manager = label(area, Layout::ManagerHead, Qt::AlignHCenter);
     manager->adjustSize();
-    manager->move(twipsToPixels(480), twipsToPixels(600));
+    manager->move(twipsToPixels(Layout::ManagerHead.place.left),
+                  twipsToPixels(Layout::ManagerHead.place.top));
 }
 
 void RosterWindow::buildBoxes(QWidget *area) {
+    for (int row = 0; row < Layout::PlayerRows; ++row)
+        m_boxes[row] = box(area, {Layout::PlayerBoxes, row});
+    m_boxes[ManagerRow] = box(area, Layout::ManagerBox);
+    m_boxes[TeamRow] = box(area, Layout::TeamBox);
     for (int row = 0; row < RosterSize; ++row) {
-        m_boxes[row] = new QLineEdit(area);
-        m_boxes[row]->setObjectName(QStringLiteral("Text1(%1)").arg(row));
         keepRowToolTip(m_boxes[row], rosterRowName(row));
         connect(m_boxes[row], &QLineEdit::textChanged, this, &RosterWindow::noteChange);
     }
-    placeInTwips(m_boxes[TeamRow], BoxLeft, 240, BoxWidth, BoxHeight);
-    placeInTwips(m_boxes[ManagerRow], BoxLeft, 600, BoxWidth, BoxHeight);
-    for (int row = 0; row < ManagerRow; ++row)
-        placeInTwips(m_boxes[row], BoxLeft, PlayerTop + PlayerStep * row, BoxWidth, BoxHeight);
 }
 
 void RosterWindow::buildPreview(QWidget *area) {
     m_preview = new QPlainTextEdit(area);
-    m_preview->setObjectName(QStringLiteral("Text2"));
+    putInPlace(m_preview, Layout::Preview);
     m_preview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Tab moves on to the button: a TAB character has no place in a roster.
     m_preview->setTabChangesFocus(true);
-    placeInTwips(m_preview, 2640, 240, 1455, 6255);
     connect(m_preview, &QPlainTextEdit::textChanged, this, &RosterWindow::noteChange);
 
-    auto *compose = new QPushButton(QStringLiteral("Command1"), area);
-    compose->setObjectName(QStringLiteral("Command1"));
-    compose->setAutoDefault(false);
-    placeInTwips(compose, 1920, 6600, 1215, 255);
-    connect(compose, &QPushButton::clicked, this, &RosterWindow::composeRoster);
+    const ControlPlace compose(Layout::Compose);
+    m_compose = new QPushButton(compose.caption, area);
+    putInPlace(m_compose, compose);
+    m_compose->setAutoDefault(false);
+    connect(m_compose, &QPushButton::clicked, this, &RosterWindow::composeRoster);
 }
 
 void RosterWindow::buildMenus() {
@@ -176,7 +176,7 @@ void RosterWindow::setTabOrder() {
     // Players 1 to 23, the manager, then the team name, though that box stands at the top.
     QList<QWidget *> order(m_boxes.cbegin(), m_boxes.cend());
     order.append(m_preview);
-    order.append(centralWidget()->findChild<QPushButton *>(QStringLiteral("Command1")));
+    order.append(m_compose);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

@@ -10,6 +10,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 // Rosterpad's one window, Form1: the 25 boxes of a roster, the preview and the compose button.
 // It knows the roster file it last opened or saved, and whether the boxes or the preview have
@@ -56,6 +57,7 @@ private:
 
     std::array<QLineEdit *, RosterSize> m_boxes{}; // Text1(0..24)
     QPlainTextEdit *m_preview = nullptr;           // Text2
+    QPushButton *m_compose = nullptr;              // Command1
     WindowDialogs m_dialogs;
     QString m_file; // the roster file last opened or saved; empty when none
     // The box texts the preview was last composed from; none while it was never composed.

@@ -274,18 +274,44 @@ void WindowTest::ctrlCCloses() {
 }
 
 void WindowTest::tabOrderStartsWithPlayerButtons() {
+    // The whole chain: the player buttons, home then away, then every other control in the
+    // order the window was laid out in, and round to the first button again.
     m_window->activateWindow();
     QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>(QStringLiteral("Command1(0)")));
-    QStringList visited;
-    for (int i = 0; i < 46; ++i) {
-        visited << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
     QStringList expected;
     for (int i = 0; i < 23; ++i)
         expected << QStringLiteral("Command1(%1)").arg(i);
     for (int i = 0; i < 23; ++i)
         expected << QStringLiteral("Command2(%1)").arg(i);
+    expected << "Command5"
+             << "Text6(24)"
+             << "Combo1"
+             << "Text10"
+             << "Text7(24)"
+             << "Command6";
+    for (int i = 0; i < 23; ++i) {
+        for (const char *column : {"Text2", "Text3", "Text6", "Text7", "Text4", "Text5"})
+            expected << QStringLiteral("%1(%2)").arg(QLatin1String(column)).arg(i);
+    }
+    expected << "Command1(23)"
+             << "Text6(23)"
+             << "Text7(23)"
+             << "Command2(23)"
+             << "Command7";
+    // The option buttons are one stop, the first of them while none has had the focus: the arrow
+    // keys move within them.
+    expected << "Option1(0)";
+    expected << "Command4"
+             << "Command8"
+             << "Command3"
+             << "Command9"
+             << "Text1"
+             << "Command1(0)";
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
     QCOMPARE(visited, expected);
 }
 

@@ -11,6 +11,13 @@ windows=$here/scripts/windows
 "$windows/packages.sh"
 qt=$("$windows/qt.sh" "$out")
 
+# The files that build-time programs write come from a native build of those programs only:
+# the cross build cannot run what it builds.
+native=$out/native
+cmake -S "$here" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$native" --target layout_places_file
+layout_places=$native/layout_places.sh
+
 build=$out/build
 # A build folder made with another Qt (the toolchain file names it) starts afresh.
 toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
@@ -21,7 +28,8 @@ fi
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$windows/toolchain.cmake" \
-  -DCMAKE_CROSSCOMPILING_EMULATOR=wine
+  -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+  -DKICKTALK_LAYOUT_PLACES="$layout_places"
 cmake --build "$build" -j "$(nproc)"
 
 "$windows/deploy.sh" "$build" "$qt" "$out/dist/Kicktalk"

@@ -3,53 +3,15 @@
 # Sourced after lib.sh.
 : "${KICKTALK:?KICKTALK names the kicktalk program to test}"
 
-kt_client_width=660  # 9900 twips
-kt_client_height=515 # 7725 twips
+# The window's control places, in twips, as the build printed them from the layout table.
+. "${LAYOUT_PLACES:?LAYOUT_PLACES names the layout_places.sh of the build}"
+kt_client_width=$((${kt_client% *} / 15))
+kt_client_height=$((${kt_client#* } / 15))
 
 # Sets `rect` to a control's place in twips: left, top, width, height within the client area.
 kt_rect() {
-    local name=$1 i=0
-    if [[ $name == *'('* ]]; then
-        i=${name#*(}
-        i=${i%)}
-    fi
-    local top=$((840 + 240 * i))
-    case $name in
-    'Text6(24)') rect="1560 480 1695 270" ;;
-    'Text7(24)') rect="6600 480 1695 270" ;;
-    'Text6(23)') rect="1920 6480 1695 270" ;;
-    'Text7(23)') rect="6240 6480 1695 270" ;;
-    'Command1(23)') rect="1440 6480 400 255" ;;
-    'Command2(23)') rect="8040 6480 400 255" ;;
-    Text2'('*) rect="480 $top 375 270" ;;
-    Text3'('*) rect="960 $top 375 270" ;;
-    Command1'('*) rect="1560 $top 400 255" ;;
-    Text6'('*) rect="2040 $top 1695 270" ;;
-    Text7'('*) rect="6120 $top 1695 270" ;;
-    Command2'('*) rect="7920 $top 400 255" ;;
-    Text4'('*) rect="8520 $top 375 270" ;;
-    Text5'('*) rect="9000 $top 375 270" ;;
-    'Option1(0)') rect="4560 1200 735 255" ;;
-    'Option1(1)') rect="4560 1560 735 255" ;;
-    'Option1(2)') rect="4560 1920 735 255" ;;
-    'Option1(4)') rect="4560 2280 735 255" ;; # OUT stands above IN
-    'Option1(3)') rect="4560 2640 615 255" ;;
-    'Option1(5)') rect="4560 3000 735 255" ;;
-    'Option1(6)') rect="4560 3360 735 255" ;;
-    'Option1(7)') rect="4560 3720 735 255" ;;
-    'Option1(8)') rect="4560 4080 975 255" ;;
-    Command5) rect="480 480 975 255" ;;
-    Combo1) rect="4080 480 975 300" ;;
-    Text10) rect="5040 480 615 270" ;;
-    Command6) rect="8400 480 975 255" ;;
-    Command7) rect="4440 840 975 255" ;;
-    Command4) rect="4440 4440 975 255" ;;
-    Command8) rect="4440 4800 975 255" ;;
-    Command3) rect="4440 5160 975 255" ;;
-    Command9) rect="4440 6000 975 255" ;;
-    Text1) rect="1560 6840 6735 735" ;;
-    *) fail "Kicktalk has no control $name" ;;
-    esac
+    rect=${kt_place[$1]:-}
+    [ -n "$rect" ] || fail "Kicktalk has no control $1"
 }
 
 # Sets `px` and `py` to the screen point where a control is clicked: its middle, or for an

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Helpers for the tests that run the built programs on a real X display and drive them from
 # outside, as a person does: xdotool for the mouse and keys, xclip for the clipboard, ImageMagick
-# for screenshots. Sourced by every e2e_*.sh; ctest passes KICKTALK, ROSTERPAD and E2E_OUT.
+# for screenshots. Sourced by every e2e_*.sh and by docs/screenshots.sh; ctest passes KICKTALK,
+# ROSTERPAD, LAYOUT_PLACES and E2E_OUT.
 #
 # Nothing here sleeps for a fixed time to let something happen: every step waits for a condition
 # (a window appearing, the clipboard holding a text, a process ending) up to a deadline, and a
@@ -52,6 +53,8 @@ finish() {
             status=1
         fi
     fi
+    # A script that started with scripts/prelude.sh (docs/screenshots.sh) cleans up that too.
+    ! declare -F clean_up >/dev/null || clean_up
     exit "$status"
 }
 trap finish EXIT

@@ -4,23 +4,14 @@
 # Sourced after lib.sh.
 : "${ROSTERPAD:?ROSTERPAD names the rosterpad program to test}"
 
-rp_client_height=627 # 9405 twips
+# The window's control places, in twips, as the build printed them from the layout table.
+. "${LAYOUT_PLACES:?LAYOUT_PLACES names the layout_places.sh of the build}"
+rp_client_height=$((${rp_client#* } / 15))
 
 # Sets `rect` to a control's place in twips: left, top, width, height within the client area.
 rp_rect() {
-    local i
-    case $1 in
-    'Text1(24)') rect="960 240 1500 270" ;;
-    'Text1(23)') rect="960 600 1500 270" ;;
-    Text1'('*)
-        i=${1#*(}
-        i=${i%)}
-        rect="960 $((960 + 240 * i)) 1500 270"
-        ;;
-    Text2) rect="2640 240 1455 6255" ;;
-    Command1) rect="1920 6600 1215 255" ;;
-    *) fail "Rosterpad has no control $1" ;;
-    esac
+    rect=${rp_place[$1]:-}
+    [ -n "$rect" ] || fail "Rosterpad has no control $1"
 }
 
 rp_click() {
@@ -30,12 +21,14 @@ rp_click() {
     click_at $((rp_ox + (left + width / 2) / 15)) $((rp_oy + (top + height / 2) / 15))
 }
 
-# Starts Rosterpad, waits for its window Form1 and sets rp_pid, rp_win and the client area's
+# start_rosterpad [COMMAND PREFIX...]: starts Rosterpad (through the prefix, e.g. to give it
+# another locale), waits for its window Form1 and sets rp_pid, rp_win and the client area's
 # screen origin rp_ox, rp_oy.
 start_rosterpad() {
     local log=$out/rosterpad.log
+    [ ! -e "$log" ] || log=$out/rosterpad-$(now_ms).log
     app_logs+=("$log")
-    spawn rp_pid "$ROSTERPAD" >"$log" 2>&1
+    spawn rp_pid "$@" "$ROSTERPAD" >"$log" 2>&1
     wait_window "$rp_pid" '^Form1$'
     rp_win=$found
     window_geometry "$rp_win"
