@@ -1,9 +1,13 @@
 // One click on a player button of the real console window, through to the clipboard holding
-// the new line, also with a match's worth of steps on the undo stack; and the undo and redo of
-// one step. Run: QT_QPA_PLATFORM=offscreen build/bench/bench_click
+// the new line and the match written to the recovery file, also with a match's worth of steps on
+// the undo stack or a long match log; and the undo and redo of one step.
+// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_click
 
 #include "console_fixture.h"
+#include "match_log.h"
 
+#include <QDir>
+#include <QStandardPaths>
 #include <QTest>
 #include <QUndoStack>
 
@@ -12,8 +16,9 @@ namespace {
 // Steps already on the undo stack before the measured clicks, more than a match makes.
 constexpr int MatchSteps = 5000;
 
-// Names both teams and all home players, selects Goal, and records `steps` goals.
-void prepare(ConsoleFixture &console, int steps) {
+// Names both teams and all home players, selects Goal, records `steps` goals and puts a log of
+// `logEntries` lines in place of theirs.
+void prepare(ConsoleFixture &console, int steps, int logEntries) {
     SideCells &home = console.sheet().home;
     home.names[TeamRow]->setText(QStringLiteral("横浜"));
     for (int row = 0; row < PlayerRows; ++row)
@@ -21,6 +26,11 @@ void prepare(ConsoleFixture &console, int steps) {
     console.chooseKind(EventKind::Goal);
     for (int i = 0; i < steps; ++i)
         console.click(console.playerButton(Side::Home, i % PlayerRows));
+    LogEntries log;
+    for (int i = 0; i < logEntries; ++i)
+        log.append({QDateTime::currentDateTimeUtc(),
+                    QStringLiteral("1st  %1:00  横浜  選手%2  ゴ～ル！").arg(i % 90).arg(i % 23)});
+    console.window->log().replace(log);
 }
 
 } // namespace
@@ -29,27 +39,38 @@ class BenchClick : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void goalClick_data();
     void goalClick();
     void undoAndRedo_data();
     void undoAndRedo();
 };
 
+void BenchClick::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .removeRecursively();
+}
+
 void BenchClick::goalClick_data() {
     QTest::addColumn<bool>("repaint");
     QTest::addColumn<int>("stepsBefore");
-    QTest::newRow("click") << false << 0;
-    QTest::newRow("click and repaint") << true << 0;
-    QTest::newRow("click, 5000 steps on the stack") << false << MatchSteps;
-    QTest::newRow("click and repaint, 5000 steps on the stack") << true << MatchSteps;
+    QTest::addColumn<int>("logEntries");
+    QTest::newRow("click") << false << 0 << 0;
+    QTest::newRow("click and repaint") << true << 0 << 0;
+    QTest::newRow("click, 5000 steps on the stack") << false << MatchSteps << 0;
+    QTest::newRow("click and repaint, 5000 steps on the stack") << true << MatchSteps << 0;
+    QTest::newRow("click, 1,000-entry log") << false << 0 << 1000;
+    QTest::newRow("click, 5000 steps and a 1,000-entry log") << false << MatchSteps << 1000;
 }
 
 void BenchClick::goalClick() {
     QFETCH(bool, repaint);
     QFETCH(int, stepsBefore);
+    QFETCH(int, logEntries);
     ConsoleFixture console;
     QVERIFY(console.start(12, 34));
-    prepare(console, stepsBefore);
+    prepare(console, stepsBefore, logEntries);
     QCOMPARE(console.window->undoStack().count(), stepsBefore);
 
     // Each click goes to the next player, so every click puts a new line on the clipboard.
@@ -79,7 +100,7 @@ void BenchClick::undoAndRedo() {
     QFETCH(int, stepsBefore);
     ConsoleFixture console;
     QVERIFY(console.start(12, 34));
-    prepare(console, stepsBefore);
+    prepare(console, stepsBefore, 0);
     QUndoStack &stack = console.window->undoStack();
     const QString after = console.sheet().reportText();
     QBENCHMARK {

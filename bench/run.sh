@@ -2,7 +2,8 @@
 # Prints the benchmark figures of the Release build:
 #   - start-up to the window on screen and resident memory with the window shown, for Kicktalk
 #     and Rosterpad against the floor program, measured in alternating turns on one Xvfb display;
-#   - one player event, click to new clipboard text, on the real window;
+#   - one player event, click to new clipboard text, on the real window, also with a long match
+#     log; restoring a full match;
 #   - Rosterpad's message for a preview of 20,000 lines that code page 932 cannot hold;
 #   - the match clock against the monotonic clock, with the machine idle and with every core
 #     busy.
@@ -71,10 +72,19 @@ awk 'NR == 1 { m = $2; p = $3; r = $4; next }
      { printf "  %-10s start-up %.2f painted, %.2f mapped; memory %.2f\n", $1, $3 / p, $2 / m, $4 / r }' \
   "$work/medians"
 
-echo "One player event, click to new clipboard text, on the real window"
+# Prints a Qt Test benchmark's results, one line each.
+results() {
+  awk -F'"' '/^RESULT/ { kind = $2; next }
+             kind != "" { sub(/^ +/, ""); printf "  %-24s %s\n", kind ":", $0; kind = "" }' "$1"
+}
+
+echo "One player event, click to new clipboard text and recovery file, on the real window"
 "$bin/bench/bench_click" >"$work/click"
-awk -F'"' '/^RESULT/ { kind = $2; next }
-           kind != "" { sub(/^ +/, ""); printf "  %-44s %s\n", kind ":", $0; kind = "" }' "$work/click"
+results "$work/click"
+
+echo "Restoring a full match from its recovery file"
+"$bin/bench/bench_restore" >"$work/restore"
+results "$work/restore"
 
 echo "Rosterpad's refusal of 20,000 lines that Shift_JIS cannot hold"
 "$bin/bench/bench_unwritable" >"$work/unwritable"

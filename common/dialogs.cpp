@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace {
 
@@ -101,6 +102,15 @@ void WidgetDialogs::showAbout() {
     // A plain message, so that its one button too says "OK" whatever the translations.
     showMessage(QStringLiteral("%1 %2").arg(QGuiApplication::applicationDisplayName(),
                                             QCoreApplication::applicationVersion()));
+}
+
+void WidgetDialogs::showNotice(const QString &text) {
+    auto *box = new QMessageBox(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                                text, QMessageBox::Ok, m_parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 QFileDialog *WidgetDialogs::fileDialog(const QString &dialogName, bool forSaving) {

@@ -42,6 +42,10 @@ public:
     virtual Choice ask(const Question &question) = 0;
     // The program's name and version.
     virtual void showAbout() = 0;
+
+    // A message with an OK button that does not wait for it: the window goes on working while
+    // the message is shown.
+    virtual void showNotice(const QString &text) = 0;
 };
 
 // The real dialogs: QFileDialog and QMessageBox over `parent`.
@@ -55,6 +59,7 @@ public:
     void showMessage(const QString &text) override;
     Choice ask(const Question &question) override;
     void showAbout() override;
+    void showNotice(const QString &text) override;
 
 private:
     QFileDialog *fileDialog(const QString &dialogName, bool forSaving);

@@ -21,10 +21,11 @@ qint64 monotonicMs() {
 
 } // namespace
 
-MatchClock::MatchClock(MatchSheet &sheet, QObject *parent, TimeSource now)
+MatchClock::MatchClock(MatchSheet &sheet, QObject *parent, TimeSource now, WallClock wallNow)
     : QObject(parent)
     , m_sheet(sheet)
-    , m_now(now ? std::move(now) : TimeSource(monotonicMs)) {
+    , m_now(now ? std::move(now) : TimeSource(monotonicMs))
+    , m_wallNow(wallNow ? std::move(wallNow) : WallClock(&QDateTime::currentDateTimeUtc)) {
     m_timer.setObjectName(QStringLiteral("Timer1"));
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setSingleShot(true);
@@ -35,6 +36,8 @@ void MatchClock::start() {
     m_minutes = 0;
     m_seconds = 0;
     m_phaseStartMs = m_now();
+    m_monotonicAtStart = m_phaseStartMs;
+    m_wallAtStart = m_wallNow();
     m_ticksSincePhase = 0;
     armTimer();
 }
@@ -58,6 +61,16 @@ void MatchClock::kickOff() {
     m_phaseStartMs = m_now();
     m_ticksSincePhase = 0;
     armTimer();
+}
+
+QDateTime MatchClock::kickOffTime() const {
+    return m_wallAtStart.addMSecs(m_phaseStartMs - m_monotonicAtStart);
+}
+
+void MatchClock::resumeFrom(const QDateTime &kickOff) {
+    const qint64 passedMs = qMax<qint64>(0, kickOff.msecsTo(m_wallNow()));
+    countFrom(m_now() - passedMs);
+    refresh();
 }
 
 void MatchClock::countFrom(qint64 phaseStartMs) {

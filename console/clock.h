@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QTimer>
 
@@ -20,11 +21,13 @@ class MatchClock : public QObject {
 public:
     // Milliseconds on a monotonic clock; tests pass their own.
     using TimeSource = std::function<qint64()>;
+    // The current UTC time; tests pass their own.
+    using WallClock = std::function<QDateTime()>;
 
     static constexpr int BarMaximum = 3300;
 
-    explicit MatchClock(MatchSheet &sheet, QObject *parent = nullptr,
-                        TimeSource now = TimeSource());
+    explicit MatchClock(MatchSheet &sheet, QObject *parent = nullptr, TimeSource now = TimeSource(),
+                        WallClock wallNow = WallClock());
 
     // Sets the counters to 0 and starts the tick. The clock box is not written here.
     void start();
@@ -36,6 +39,12 @@ public:
     // comes one second after the press.
     void kickOff();
 
+    // The UTC time of the last kick-off, or of the start before any kick-off.
+    QDateTime kickOffTime() const;
+    // Counts on from a kick-off at the UTC time given, as if the clock had run since then: the
+    // time passed is shown at once. A kick-off in the future (the system clock was set back)
+    // counts as now.
+    void resumeFrom(const QDateTime &kickOff);
     // The monotonic time of the last kick-off (or of start()).
     qint64 phaseStart() const { return m_phaseStartMs; }
     // Counts from another kick-off time: the counters become the whole seconds since then, as
@@ -58,6 +67,11 @@ private:
 
     MatchSheet &m_sheet;
     TimeSource m_now;
+    WallClock m_wallNow;
+    // The wall clock at one moment of the monotonic clock, so that a kick-off's monotonic time
+    // converts to UTC without the jitter of reading both clocks again.
+    QDateTime m_wallAtStart;
+    qint64 m_monotonicAtStart = 0;
     QTimer m_timer;
     qint64 m_minutes = 0;
     qint16 m_seconds = 0;

@@ -1,6 +1,7 @@
 #include "sheet.h"
 
 #include "line_breaks.h"
+#include "match_log.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -50,7 +51,10 @@ QString MatchSheet::periodText() const {
 }
 
 void MatchSheet::copyReport() const {
-    QGuiApplication::clipboard()->setText(reportText());
+    const QString text = reportText();
+    QGuiApplication::clipboard()->setText(text);
+    if (log)
+        log->append(text);
 }
 
 void markName(QLineEdit *nameCell, int colourNumber) {

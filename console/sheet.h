@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+class MatchLog;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -63,6 +64,7 @@ struct MatchSheet {
     std::array<QRadioButton *, 9> options{}; // Option1(0..8)
     QButtonGroup *optionGroup = nullptr;
     QPlainTextEdit *report = nullptr; // Text1
+    MatchLog *log = nullptr;          // where copyReport notes each copy, when set
 
     SideCells &cells(Side side) { return side == Side::Home ? home : away; }
     const SideCells &cells(Side side) const { return side == Side::Home ? home : away; }
@@ -78,7 +80,8 @@ struct MatchSheet {
 
     QString periodText() const;
 
-    // Puts the report box's text on the system clipboard, every line break as one CR LF.
+    // Puts the report box's text on the system clipboard, every line break as one CR LF, and
+    // notes it in the match log.
     void copyReport() const;
 
     // Enables or disables, shows or hides a player button. A button that holds the focus and

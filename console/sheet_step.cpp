@@ -1,6 +1,5 @@
 #include "sheet_step.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,41 +8,23 @@
 
 namespace {
 
+// A text place is a text box, the report box or a score label.
 QString textOf(const QWidget *cell) {
     if (auto *box = qobject_cast<const QLineEdit *>(cell))
         return box->text();
-    if (auto *label = qobject_cast<const QLabel *>(cell))
-        return label->text();
     // The raw text: toPlainText() would turn a no-break space into a plain one.
     if (auto *report = qobject_cast<const QPlainTextEdit *>(cell))
         return report->document()->toRawText();
-    return static_cast<const QComboBox *>(cell)->currentText();
+    return static_cast<const QLabel *>(cell)->text();
 }
 
 void setTextOf(QWidget *cell, const QString &text) {
     if (auto *box = qobject_cast<QLineEdit *>(cell))
         box->setText(text);
-    else if (auto *label = qobject_cast<QLabel *>(cell))
-        label->setText(text);
     else if (auto *report = qobject_cast<QPlainTextEdit *>(cell))
         report->setPlainText(text);
     else
-        static_cast<QComboBox *>(cell)->setEditText(text);
-}
-
-void appendSide(QList<SheetPlace> &places, const SideCells &cells) {
-    using Aspect = SheetPlace::Aspect;
-    for (QLineEdit *name : cells.names)
-        places.append({name, Aspect::Text});
-    for (QLineEdit *name : cells.names)
-        places.append({name, Aspect::BackColour});
-    for (int row = 0; row < PlayerRows; ++row) {
-        places.append({cells.goals[row], Aspect::Text});
-        places.append({cells.yellows[row], Aspect::Text});
-    }
-    for (QPushButton *button : cells.buttons)
-        places.append({button, Aspect::Button});
-    places.append({cells.score, Aspect::Text});
+        static_cast<QLabel *>(cell)->setText(text);
 }
 
 } // namespace
@@ -106,15 +87,6 @@ QList<SheetPlace> namePlaces(const MatchSheet &sheet, Side side) {
     QList<SheetPlace> places;
     for (QLineEdit *name : sheet.cells(side).names)
         places.append({name, SheetPlace::Aspect::Text});
-    return places;
-}
-
-QList<SheetPlace> wholeSheetPlaces(const MatchSheet &sheet) {
-    QList<SheetPlace> places;
-    appendSide(places, sheet.home);
-    appendSide(places, sheet.away);
-    places.append({sheet.period, SheetPlace::Aspect::Text});
-    places.append({sheet.report, SheetPlace::Aspect::Text});
     return places;
 }
 

@@ -47,9 +47,6 @@ QList<SheetPlace> playerEventPlaces(const MatchSheet &sheet, Side side, int row)
 QList<SheetPlace> reportPlaces(const MatchSheet &sheet);
 // What a roster load can change: the side's 25 name cells.
 QList<SheetPlace> namePlaces(const MatchSheet &sheet, Side side);
-// Everything an operation can change on either side, and the period box: what a step that
-// puts back a whole match notes.
-QList<SheetPlace> wholeSheetPlaces(const MatchSheet &sheet);
 
 // One step on the undo stack: the places an operation changed, each with what it held before
 // and after. Undo writes the befores and redo the afters, and nothing else: neither re-reads a

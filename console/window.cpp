@@ -7,8 +7,11 @@
 #include "goal_count.h"
 #include "kick_off_step.h"
 #include "layout.h"
+#include "match_log.h"
+#include "match_log_window.h"
 #include "outlined_option.h"
 #include "reports.h"
+#include "restore_step.h"
 #include "roster_file.h"
 #include "roster_load.h"
 #include "row_tool_tip.h"
@@ -31,6 +34,9 @@ namespace Layout = KicktalkLayout;
 static_assert(Layout::PlayerRows == PlayerRows, "the layout has a row for each player");
 
 namespace {
+
+// Typing reaches the recovery file, and every change the disk itself, within this time.
+constexpr int DiskSaveMs = 500;
 
 QLineEdit *textBox(QWidget *area, const ControlPlace &place, Qt::Alignment alignment) {
     auto *box = new QLineEdit(area);
@@ -118,10 +124,12 @@ void undoTyping(QObject *textBox, TypingKey key) {
 
 } // namespace
 
-ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, MatchClock::TimeSource now)
+ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks clocks)
     : QMainWindow(parent)
+    , m_givenDialogs(dialogs)
     , m_undoStack(new QUndoStack(this))
-    , m_dialogs(dialogs, this) {
+    , m_dialogs(dialogs, this)
+    , m_recovery(clocks.wall ? clocks.wall() : QDateTime::currentDateTimeUtc()) {
     setObjectName(QStringLiteral("Live"));
     setWindowTitle(QStringLiteral("Kicktalk"));
     auto *area = new QWidget(this);
@@ -138,7 +146,9 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, MatchClock::Time
             keepRowToolTip(m_sheet.cells(side).names[row], rosterRowName(row));
     }
 
-    m_clock = new MatchClock(m_sheet, this, std::move(now));
+    m_clock = new MatchClock(m_sheet, this, clocks.monotonic, clocks.wall);
+    m_log = new MatchLog(clocks.wall, this);
+    m_sheet.log = m_log;
     bindEvents();
     setTabOrder();
     watchTextBoxKeys();
@@ -148,10 +158,19 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, MatchClock::Time
     setGeometry(twipsToPixels(client.left), twipsToPixels(client.top) - menuHeight,
                 twipsToPixels(client.width), twipsToPixels(client.height) + menuHeight);
     startUp();
+    m_saved = takeRecord(m_sheet, *m_log, *m_clock);
+    watchTyping();
     m_sheet.home.buttons[0]->setFocus();
 }
 
-ConsoleWindow::~ConsoleWindow() = default;
+ConsoleWindow::~ConsoleWindow() {
+    // A close keeps the typing of the last moments too.
+    saveMatch(RecoveryFiles::Durability::OnDisk);
+    // The cells and the undo stack signal their changes as they go: they go first, while the
+    // members that those signals reach are still there.
+    delete m_undoStack;
+    delete centralWidget();
+}
 
 void ConsoleWindow::buildTopStrip(QWidget *area) {
     m_homeLoad = button(area, Layout::HomeLoad);
@@ -245,6 +264,17 @@ void ConsoleWindow::buildReportBox(QWidget *area) {
 void ConsoleWindow::buildMenus() {
     QMenu *file = menuBar()->addMenu(QStringLiteral("コントロール"));
     file->setObjectName(QStringLiteral("file"));
+    QAction *log = file->addAction(QStringLiteral("実況ログ(&L)"));
+    log->setObjectName(QStringLiteral("log"));
+    log->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    log->setShortcutContext(Qt::WindowShortcut);
+    addAction(log);
+    connect(log, &QAction::triggered, this, [this] { showLog(); });
+    QAction *restore = file->addAction(QStringLiteral("前回の試合を復元(&R)"));
+    restore->setObjectName(QStringLiteral("restore"));
+    connect(restore, &QAction::triggered, this,
+            [this] { runOperation([this] { return restoreStep(); }); });
+    file->addSeparator();
     m_close = file->addAction(QStringLiteral("閉じる(&C)"));
     m_close->setObjectName(QStringLiteral("close"));
     m_close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -288,6 +318,7 @@ void ConsoleWindow::addKindKey(QRadioButton *option, int number) {
 void ConsoleWindow::runOperation(const std::function<std::unique_ptr<QUndoCommand>()> &operation) {
     if (std::unique_ptr<QUndoCommand> step = operation())
         m_undoStack->push(step.release());
+    saveMatch();
 }
 
 // A player event's step is named by the selected kind's caption and the player's name.
@@ -329,6 +360,78 @@ void ConsoleWindow::bindEvents() {
             [this] { loadRoster(m_sheet, Side::Away, *m_dialogs); });
     connect(m_sheet.clock, &QLineEdit::textChanged, m_clock, &MatchClock::refresh);
     connect(m_close, &QAction::triggered, this, &QWidget::close);
+}
+
+void ConsoleWindow::watchTyping() {
+    m_diskSave.setSingleShot(true);
+    m_diskSave.setInterval(DiskSaveMs);
+    connect(&m_diskSave, &QTimer::timeout, this,
+            [this] { saveMatch(RecoveryFiles::Durability::OnDisk); });
+    // The clock box is left out: the clock puts it right at once, and the record keeps the
+    // kick-off instead.
+    auto changed = [this] { saveSoon(); };
+    for (SideCells *cells : {&m_sheet.home, &m_sheet.away}) {
+        for (QLineEdit *name : cells->names)
+            connect(name, &QLineEdit::textChanged, this, changed);
+        for (QLineEdit *goal : cells->goals)
+            connect(goal, &QLineEdit::textChanged, this, changed);
+        for (QLineEdit *yellow : cells->yellows)
+            connect(yellow, &QLineEdit::textChanged, this, changed);
+    }
+    connect(m_sheet.period, &QComboBox::editTextChanged, this, changed);
+    connect(m_sheet.report, &QPlainTextEdit::textChanged, this, changed);
+    connect(m_sheet.optionGroup, &QButtonGroup::idToggled, this, changed);
+    // Undo and redo change the sheet as operations do.
+    connect(m_undoStack, &QUndoStack::indexChanged, this, [this] { saveMatch(); });
+}
+
+MatchLogWindow &ConsoleWindow::showLog() {
+    if (!m_logWindow)
+        m_logWindow = new MatchLogWindow(*m_log, m_givenDialogs, this);
+    m_logWindow->show();
+    m_logWindow->raise();
+    m_logWindow->activateWindow();
+    return *m_logWindow;
+}
+
+std::unique_ptr<QUndoCommand> ConsoleWindow::restoreStep() {
+    const QString path = m_recovery.previousMatch();
+    if (path.isEmpty()) {
+        m_dialogs->showMessage(QStringLiteral("復元できる前回の試合はありません。"));
+        return nullptr;
+    }
+    Result<MatchRecord> saved = RecoveryFiles::read(path);
+    if (!saved.ok()) {
+        m_dialogs->showMessage(saved.problem());
+        return nullptr;
+    }
+    return std::make_unique<RestoreStep>(takeRecord(m_sheet, *m_log, *m_clock),
+                                         std::move(saved).value(), m_sheet, *m_log, *m_clock);
+}
+
+void ConsoleWindow::saveMatch(RecoveryFiles::Durability durability) {
+    MatchRecord record = takeRecord(m_sheet, *m_log, *m_clock);
+    const bool onDisk = durability == RecoveryFiles::Durability::OnDisk;
+    if (record == m_saved && (m_savedOnDisk || !onDisk))
+        return;
+    // A failed write is tried again at the next change; the operator hears of it once.
+    if (const Problem problem = m_recovery.write(record, durability)) {
+        if (!m_toldWriteFailure)
+            m_dialogs->showNotice(*problem);
+        m_toldWriteFailure = true;
+        return;
+    }
+    m_saved = std::move(record);
+    m_savedOnDisk = onDisk;
+    if (!onDisk)
+        saveSoon();
+}
+
+void ConsoleWindow::saveSoon() {
+    // The first change starts the timer and later ones leave it running, so the write follows
+    // within the interval even while the operator keeps typing.
+    if (!m_diskSave.isActive())
+        m_diskSave.start();
 }
 
 void ConsoleWindow::setTabOrder() {

@@ -108,7 +108,6 @@ private slots:
     void clicksThatAreNoStep_data();
     void clicksThatAreNoStep();
     void stepsComeBackInOrder();
-    void wholeSheetStep();
     void menuItems();
     void undoKeysInTextBoxes_data();
     void undoKeysInTextBoxes();
@@ -138,8 +137,8 @@ private:
 void UndoTest::init() {
     m_nowMs = 1000;
     m_console = std::make_unique<ConsoleFixture>();
-    m_console->window =
-        std::make_unique<ConsoleWindow>(&m_console->dialogs, nullptr, [this] { return m_nowMs; });
+    m_console->window = std::make_unique<ConsoleWindow>(
+        &m_console->dialogs, nullptr, ConsoleClocks{[this] { return m_nowMs; }, {}});
     QVERIFY(m_console->start(22, 5));
     m_console->window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_console->window.get()));
@@ -430,44 +429,6 @@ void UndoTest::stepsComeBackInOrder() {
     QCOMPARE(now, start);
     QVERIFY(!stack().canUndo());
     QVERIFY(sheet().away.buttons[Row]->isVisible());
-}
-
-// A step that sets the whole sheet from one match to another, as putting back a saved match
-// does, and takes it back.
-void UndoTest::wholeSheetStep() {
-    nameRow();
-    m_console->chooseKind(EventKind::RedCard);
-    clickPlayer(Side::Away);
-    m_console->chooseKind(EventKind::Goal);
-    clickPlayer(Side::Home);
-    sheet().period->setEditText(QStringLiteral("2nd"));
-    const QStringList running = sheetPicture(sheet());
-
-    m_console->window->runOperation([&] {
-        return recordStep(sheet(), QStringLiteral("another match"), wholeSheetPlaces(sheet()), [&] {
-            for (Side side : {Side::Home, Side::Away}) {
-                SideCells &cells = sheet().cells(side);
-                for (QLineEdit *name : cells.names)
-                    name->setText(QStringLiteral("other"));
-                markName(cells.names[2], SubOutColour);
-                sheet().withdraw(cells.buttons[2]);
-                sheet().setButtonState(cells.buttons[Row], true, true);
-                cells.names[Row]->setPalette(QPalette());
-                cells.goals[0]->setText(QStringLiteral("3"));
-                cells.yellows[Row]->setText(QString());
-                cells.score->setText(QStringLiteral("3"));
-            }
-            sheet().period->setEditText(QStringLiteral("Ex1st"));
-            sheet().setReportText(QStringLiteral("other report"));
-        });
-    });
-    const QStringList other = sheetPicture(sheet());
-    QCOMPARE(stack().count(), 3);
-
-    trigger("undo");
-    QCOMPARE(sheetPicture(sheet()), running);
-    trigger("redo");
-    QCOMPARE(sheetPicture(sheet()), other);
 }
 
 void UndoTest::menuItems() {

@@ -23,6 +23,8 @@ public:
     QQueue<Choice> replies;
     QList<Question> questions;
     int aboutShown = 0;
+    // The texts of the messages that did not wait.
+    QStringList notices;
 
     QString chooseFileToOpen(const QString &dialogName, const QString &folder) override {
         return answer(dialogName, folder, QString());
@@ -42,6 +44,7 @@ public:
         return reply;
     }
     void showAbout() override { ++aboutShown; }
+    void showNotice(const QString &text) override { notices.append(text); }
 
     // The texts of the questions asked, in order.
     QStringList questionTexts() const {

@@ -1,0 +1,505 @@
+#include "clock.h"
+#include "code_points.h"
+#include "files.h"
+#include "match_log.h"
+#include "recovery_files.h"
+#include "scripted_dialogs.h"
+#include "window.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUndoStack>
+
+#include <functional>
+
+namespace {
+
+// A monotonic and a wall clock that move only when the test says, always together.
+struct FakeClocks {
+    qint64 monotonicMs = 5000;
+    QDateTime wall = QDateTime(QDate(2024, 6, 1), QTime(18, 0), Qt::UTC);
+
+    ConsoleClocks clocks() {
+        return {[this] { return monotonicMs; }, [this] { return wall; }};
+    }
+    void pass(qint64 ms) {
+        monotonicMs += ms;
+        wall = wall.addMSecs(ms);
+    }
+};
+
+// A console on fake clocks, answering its dialogs from a script.
+struct Console {
+    ScriptedDialogs dialogs;
+    std::unique_ptr<ConsoleWindow> window;
+
+    explicit Console(FakeClocks &clocks)
+        : window(std::make_unique<ConsoleWindow>(&dialogs, nullptr, clocks.clocks())) {}
+
+    MatchSheet &sheet() { return window->sheet(); }
+    void click(const QString &name) {
+        QTest::mouseClick(window->findChild<QPushButton *>(name), Qt::LeftButton);
+    }
+    // A restore, the way the menu runs it.
+    void restore() { window->findChild<QAction *>(QStringLiteral("restore"))->trigger(); }
+};
+
+using Fill = std::function<void(Console &)>;
+
+// The matches kept, oldest first.
+QStringList matchFolders() {
+    return QDir(RecoveryFiles::folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QString matchPath(const QString &stamp) {
+    return RecoveryFiles::folder() + QStringLiteral("/match-%1").arg(stamp);
+}
+
+// The one record file of the oldest match kept.
+QString firstMatchFile() {
+    const QString match = RecoveryFiles::folder() + u'/' + matchFolders().value(0);
+    const QStringList files = QDir(match).entryList(QDir::Files);
+    return files.size() == 1 ? match + u'/' + files.constFirst() : QString();
+}
+
+// Writes a file, and the folders it goes in.
+void writeMatchFile(const QString &path, const QByteArray &bytes) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(writeFile(path, bytes));
+}
+
+void fillNamesAndEvents(Console &console) {
+    MatchSheet &sheet = console.sheet();
+    sheet.home.names[TeamRow]->setText(QStringLiteral("みなとFC"));
+    sheet.away.names[TeamRow]->setText(QStringLiteral("やまびこSC"));
+    for (int row = 0; row < PlayerRows; ++row) {
+        sheet.home.names[row]->setText(QStringLiteral("斉藤　陸%1").arg(row));
+        sheet.away.names[row]->setText(QStringLiteral("江口 拓%1").arg(row));
+    }
+    sheet.home.names[ManagerRow]->setText(QStringLiteral("監督　一郎"));
+    sheet.selectKind(EventKind::Goal);
+    console.click(QStringLiteral("Command1(3)"));
+    console.click(QStringLiteral("Command2(7)"));
+    sheet.selectKind(EventKind::RedCard);
+    console.click(QStringLiteral("Command1(5)"));
+    sheet.selectKind(EventKind::YellowCard);
+    console.click(QStringLiteral("Command2(2)"));
+    console.click(QStringLiteral("Command2(2)"));
+    sheet.selectKind(EventKind::SubOut);
+    console.click(QStringLiteral("Command1(9)"));
+    sheet.selectKind(EventKind::SubIn);
+    console.click(QStringLiteral("Command1(20)"));
+    console.click(QStringLiteral("Command3"));
+    sheet.period->setEditText(QStringLiteral("2nd"));
+}
+
+// Compares two consoles cell by cell, through their widgets.
+void compareSheets(MatchSheet &restored, MatchSheet &original) {
+    for (Side side : {Side::Home, Side::Away}) {
+        SideCells &got = restored.cells(side);
+        SideCells &want = original.cells(side);
+        for (int row = 0; row < NameRows; ++row) {
+            COMPARE_TEXT(got.names[row]->text(), want.names[row]->text());
+            QCOMPARE(got.names[row]->palette().color(QPalette::Base),
+                     want.names[row]->palette().color(QPalette::Base));
+        }
+        for (int row = 0; row < PlayerRows; ++row) {
+            COMPARE_TEXT(got.goals[row]->text(), want.goals[row]->text());
+            COMPARE_TEXT(got.yellows[row]->text(), want.yellows[row]->text());
+        }
+        for (int row = 0; row < ButtonRows; ++row) {
+            QCOMPARE(got.buttons[row]->isHidden(), want.buttons[row]->isHidden());
+            QCOMPARE(got.buttons[row]->isEnabled(), want.buttons[row]->isEnabled());
+        }
+        COMPARE_TEXT(got.score->text(), want.score->text());
+    }
+    COMPARE_TEXT(restored.periodText(), original.periodText());
+    QCOMPARE(restored.period->count(), 5);
+    QCOMPARE(restored.selectedKind(), original.selectedKind());
+    COMPARE_TEXT(restored.report->document()->toRawText(),
+                 original.report->document()->toRawText());
+    COMPARE_TEXT(restored.clock->text(), original.clock->text());
+    QCOMPARE(restored.bar->value(), original.bar->value());
+}
+
+void compareLogs(const MatchLog &restored, const MatchLog &original) {
+    QCOMPARE(restored.entries().size(), original.entries().size());
+    for (qsizetype i = 0; i < original.entries().size(); ++i) {
+        QCOMPARE(restored.entries()[i].time, original.entries()[i].time);
+        COMPARE_TEXT(restored.entries()[i].text, original.entries()[i].text);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fill)
+
+class RecoveryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void roundTrip_data();
+    void roundTrip();
+    void clockAfterRestore_data();
+    void clockAfterRestore();
+    void restoreIsOneStep();
+    void unreadableFileChangesNothing_data();
+    void unreadableFileChangesNothing();
+    void writeCutShortByAKill();
+    void noEarlierMatch();
+    void operationIsOnDiskWhenItReturns();
+    void typingIsWrittenSoon();
+    void unchangedRunLeavesNoFile();
+    void freshStartKeepsThePreviousMatch();
+    void onlyTheLastTenAreKept();
+    void failedWriteIsToldOnceAndRetried();
+
+private:
+    FakeClocks m_clocks;
+};
+
+void RecoveryTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void RecoveryTest::init() {
+    QDir(RecoveryFiles::folder()).removeRecursively();
+    m_clocks = FakeClocks();
+}
+
+void RecoveryTest::roundTrip_data() {
+    QTest::addColumn<Fill>("fill");
+    // Kick Off alone makes a match worth keeping.
+    QTest::newRow("empty sheet") << Fill([](Console &) {});
+    QTest::newRow("names, marks, withdrawn buttons") << Fill(fillNamesAndEvents);
+    QTest::newRow("U+00A0, odd texts, typed cells") << Fill([](Console &console) {
+        MatchSheet &sheet = console.sheet();
+        sheet.home.names[0]->setText(QStringLiteral("A\u00A0B  "));
+        sheet.away.names[TeamRow]->setText(QStringLiteral("\U0001F600 \u3000"));
+        sheet.home.goals[4]->setText(QStringLiteral(" 2"));
+        sheet.away.yellows[1]->setText(QStringLiteral("x"));
+        sheet.home.score->setText(QStringLiteral("7"));
+        console.click(QStringLiteral("Command9"));
+        sheet.report->setPlainText(QStringLiteral("a\u00A0line\n\nnext\u2028same block "));
+        sheet.period->setEditText(QStringLiteral("後半\u00A0"));
+        sheet.selectKind(EventKind::NoEvent);
+    });
+    QTest::newRow("a log of thousands of lines") << Fill([](Console &console) {
+        fillNamesAndEvents(console);
+        MatchSheet &sheet = console.sheet();
+        for (int i = 0; i < 3000; ++i) {
+            sheet.setReportText(QStringLiteral("line %1\r\n二行目\u00A0").arg(i));
+            sheet.copyReport();
+        }
+        console.click(QStringLiteral("Command3"));
+    });
+}
+
+void RecoveryTest::roundTrip() {
+    QFETCH(Fill, fill);
+    Console original(m_clocks);
+    m_clocks.pass(7 * 60 * 1000);
+    original.click(QStringLiteral("Command7"));
+    m_clocks.pass(23 * 60 * 1000 + 41 * 1000);
+    original.window->clock().keepTime();
+    fill(original);
+    original.window->saveMatch();
+
+    m_clocks.pass(2000);
+    Console restored(m_clocks);
+    m_clocks.pass(0);
+    original.window->clock().keepTime();
+    restored.restore();
+    QCOMPARE(restored.dialogs.messages, QStringList());
+    compareSheets(restored.sheet(), original.sheet());
+    compareLogs(restored.window->log(), original.window->log());
+}
+
+void RecoveryTest::clockAfterRestore_data() {
+    QTest::addColumn<qint64>("closedForMs");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("30 s later") << qint64(30000) << "24:11";
+    QTest::newRow("at once") << qint64(0) << "23:41";
+    QTest::newRow("two hours later") << qint64(7200000) << "143:41";
+    QTest::newRow("clock set back") << qint64(-3600000) << "0:00";
+}
+
+void RecoveryTest::clockAfterRestore() {
+    QFETCH(qint64, closedForMs);
+    QFETCH(QString, shown);
+    {
+        Console original(m_clocks);
+        m_clocks.pass(60000);
+        original.click(QStringLiteral("Command7"));
+        m_clocks.pass((23 * 60 + 41) * 1000 + 400);
+        original.window->clock().keepTime();
+        QCOMPARE(original.sheet().clock->text(), QStringLiteral("23:41"));
+    }
+    // The program is closed; the wall clock goes on (or is set back), the monotonic one restarts.
+    m_clocks.wall = m_clocks.wall.addMSecs(closedForMs);
+    m_clocks.monotonicMs = 100;
+    Console restored(m_clocks);
+    restored.restore();
+    QCOMPARE(restored.sheet().clock->text(), shown);
+
+    // It goes on counting from there.
+    m_clocks.pass(closedForMs < 0 ? 1000 : 600);
+    restored.window->clock().keepTime();
+    int minutes = shown.section(u':', 0, 0).toInt();
+    int seconds = shown.section(u':', 1, 1).toInt() + 1;
+    QCOMPARE(restored.sheet().clock->text(), QStringLiteral("%1:%2")
+                                                 .arg(minutes + seconds / 60)
+                                                 .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+}
+
+void RecoveryTest::restoreIsOneStep() {
+    {
+        Console original(m_clocks);
+        fillNamesAndEvents(original);
+    }
+    m_clocks.pass(60000);
+    Console running(m_clocks);
+    running.sheet().home.names[TeamRow]->setText(QStringLiteral("running"));
+    running.click(QStringLiteral("Command7"));
+    m_clocks.pass(5000);
+    running.window->clock().keepTime();
+    running.click(QStringLiteral("Command3"));
+    const MatchRecord before =
+        takeRecord(running.sheet(), running.window->log(), running.window->clock());
+    QUndoStack &stack = running.window->undoStack();
+    const int steps = stack.count();
+
+    running.restore();
+    QCOMPARE(stack.count(), steps + 1);
+    QCOMPARE(stack.undoText(), QStringLiteral("前回の試合を復元"));
+    QCOMPARE(running.sheet().home.names[TeamRow]->text(), QStringLiteral("みなとFC"));
+    QVERIFY(running.sheet().home.buttons[5]->isHidden());
+    // The restored match is now this run's, and written at once.
+    QCOMPARE(matchFolders().size(), 2);
+    const MatchRecord restored =
+        takeRecord(running.sheet(), running.window->log(), running.window->clock());
+
+    // A copy after the restore stays in the log through undo and redo.
+    running.sheet().setReportText(QStringLiteral("after the restore"));
+    running.sheet().copyReport();
+    stack.undo();
+    MatchRecord expected = before;
+    expected.log.append(running.window->log().entries().constLast());
+    QVERIFY(takeRecord(running.sheet(), running.window->log(), running.window->clock()) ==
+            expected);
+    QCOMPARE(running.sheet().clock->text(), QStringLiteral("0:05"));
+    QVERIFY(!running.sheet().home.buttons[5]->isHidden());
+
+    stack.redo();
+    expected = restored;
+    expected.log.append(running.window->log().entries().constLast());
+    QVERIFY(takeRecord(running.sheet(), running.window->log(), running.window->clock()) ==
+            expected);
+    COMPARE_TEXT(running.window->log().entries().constLast().text,
+                 QStringLiteral("after the restore"));
+}
+
+void RecoveryTest::unreadableFileChangesNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    QByteArray good;
+    {
+        FakeClocks clocks;
+        Console console(clocks);
+        fillNamesAndEvents(console);
+        good = fileBytes(firstMatchFile());
+    }
+    QDir(RecoveryFiles::folder()).removeRecursively();
+    QTest::newRow("cut short") << good.left(good.size() / 2) << "壊れている";
+    QTest::newRow("empty") << QByteArray() << "壊れている";
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe{", 4) << "壊れている";
+    QTest::newRow("a name too few")
+        << QByteArray(good).replace(",\"みなとFC\"", "") << "壊れている";
+    QTest::newRow("a number for a name")
+        << QByteArray(good).replace("\"みなとFC\"", "12") << "壊れている";
+    QTest::newRow("no version") << QByteArray(good).replace("\"version\":1", "\"versio\":1")
+                                << "壊れている";
+    QTest::newRow("an unknown event kind")
+        << QByteArray(good).replace("\"kind\":3", "\"kind\":9") << "壊れている";
+    QTest::newRow("a newer version")
+        << QByteArray(good).replace("\"version\":1", "\"version\":2") << "新しい版";
+    QTest::newRow("another program's JSON")
+        << QByteArray("{\"format\":\"other\",\"version\":1}") << "試合の記録ではない";
+    QTest::newRow("a JSON array") << QByteArray("[1,2,3]") << "試合の記録ではない";
+}
+
+void RecoveryTest::unreadableFileChangesNothing() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    QVERIFY(!bytes.isEmpty() || QTest::currentDataTag() == QLatin1String("empty"));
+    const QString path =
+        matchPath(QStringLiteral("20240601-170000-000")) + QStringLiteral("/0000000007.json");
+    writeMatchFile(path, bytes);
+
+    Console console(m_clocks);
+    console.sheet().home.names[2]->setText(QStringLiteral("田中"));
+    console.click(QStringLiteral("Command3"));
+    const MatchRecord before =
+        takeRecord(console.sheet(), console.window->log(), console.window->clock());
+    console.restore();
+    QCOMPARE(console.dialogs.messages.size(), 1);
+    const QString message = console.dialogs.messages.constFirst();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path)) && message.contains(why),
+             qPrintable(message));
+    QVERIFY(takeRecord(console.sheet(), console.window->log(), console.window->clock()) == before);
+    QCOMPARE(fileBytes(path), bytes);
+}
+
+void RecoveryTest::writeCutShortByAKill() {
+    QByteArray whole;
+    {
+        Console original(m_clocks);
+        fillNamesAndEvents(original);
+        whole = fileBytes(firstMatchFile());
+    }
+    // The next write began, and the program was killed before it ended.
+    const QString match = RecoveryFiles::folder() + u'/' + matchFolders().constFirst();
+    const QString newest = match + QStringLiteral("/9999999999.json");
+    writeMatchFile(newest, whole.left(whole.size() - 10));
+
+    Console restored(m_clocks);
+    restored.restore();
+    QCOMPARE(restored.dialogs.messages, QStringList());
+    QCOMPARE(restored.sheet().home.names[TeamRow]->text(), QStringLiteral("みなとFC"));
+    QVERIFY(restored.sheet().home.buttons[5]->isHidden());
+}
+
+void RecoveryTest::noEarlierMatch() {
+    Console console(m_clocks);
+    console.click(QStringLiteral("Command3"));
+    console.restore();
+    QCOMPARE(console.dialogs.messages,
+             QStringList{QStringLiteral("復元できる前回の試合はありません。")});
+}
+
+void RecoveryTest::operationIsOnDiskWhenItReturns() {
+    Console console(m_clocks);
+    console.sheet().home.names[TeamRow]->setText(QStringLiteral("みなとFC"));
+    console.click(QStringLiteral("Command9"));
+    // No event loop has run since the click: the file was written within its handler.
+    QCOMPARE(matchFolders().size(), 1);
+    const Result<MatchRecord> record =
+        RecoveryFiles::read(RecoveryFiles::folder() + u'/' + matchFolders().constFirst());
+    QVERIFY(record.ok());
+    COMPARE_TEXT(record.value().report, QStringLiteral("Time Up\nみなとFC  0 - 0  "));
+    QCOMPARE(record.value().log.size(), 1);
+}
+
+void RecoveryTest::typingIsWrittenSoon() {
+    Console console(m_clocks);
+    console.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(console.window.get()));
+    QLineEdit *name = console.sheet().away.names[4];
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Ito"));
+    QCOMPARE(matchFolders().size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(matchFolders().size(), 1, 1000);
+    const Result<MatchRecord> record =
+        RecoveryFiles::read(RecoveryFiles::folder() + u'/' + matchFolders().constFirst());
+    QVERIFY(record.ok());
+    QCOMPARE(record.value().away.names[4], QStringLiteral("Ito"));
+}
+
+void RecoveryTest::unchangedRunLeavesNoFile() {
+    {
+        Console console(m_clocks);
+        console.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(console.window.get()));
+        // A copy of the empty report box changes nothing.
+        console.click(QStringLiteral("Command1(0)"));
+        QTest::qWait(700);
+    }
+    QCOMPARE(matchFolders(), QStringList());
+}
+
+void RecoveryTest::freshStartKeepsThePreviousMatch() {
+    {
+        Console console(m_clocks);
+        fillNamesAndEvents(console);
+    }
+    const QByteArray first = fileBytes(firstMatchFile());
+    QVERIFY(first.contains("\"period\":\"2nd\""));
+    m_clocks.pass(60000);
+    Console fresh(m_clocks);
+    QCOMPARE(fresh.sheet().home.names[TeamRow]->text(), QString());
+    QCOMPARE(fresh.window->log().entries().size(), 0);
+    fresh.click(QStringLiteral("Command3"));
+    const QStringList files = matchFolders();
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(fileBytes(firstMatchFile()), first);
+}
+
+void RecoveryTest::onlyTheLastTenAreKept() {
+    MatchRecord record;
+    record.kickOff = m_clocks.wall;
+    const QDateTime start(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
+    // The oldest match is still running elsewhere: its lock keeps it.
+    RecoveryFiles stillRunning(start);
+    QVERIFY(!stillRunning.write(record, RecoveryFiles::Durability::Quick));
+    for (int day = 1; day <= 12; ++day) {
+        RecoveryFiles earlier(start.addDays(day));
+        QVERIFY(!earlier.write(record, RecoveryFiles::Durability::Quick));
+    }
+    QCOMPARE(matchFolders().size(), 11);
+
+    RecoveryFiles now(start.addDays(20));
+    QVERIFY(!now.write(record, RecoveryFiles::Durability::Quick));
+    QStringList expected{QStringLiteral("match-20240501-120000-000")};
+    for (int day = 4; day <= 12; ++day)
+        expected << QStringLiteral("match-%1")
+                        .arg(start.addDays(day).toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
+    expected << QStringLiteral("match-20240521-120000-000");
+    QCOMPARE(matchFolders(), expected);
+    QCOMPARE(now.previousMatch(), matchPath(QStringLiteral("20240513-120000-000")));
+
+    // Two runs started in the same millisecond each have their own file.
+    RecoveryFiles twin(start.addDays(20));
+    QVERIFY(!twin.write(record, RecoveryFiles::Durability::Quick));
+    QVERIFY(matchFolders().contains(QStringLiteral("match-20240521-120000-000_2")));
+    QCOMPARE(twin.previousMatch(), matchPath(QStringLiteral("20240521-120000-000")));
+}
+
+void RecoveryTest::failedWriteIsToldOnceAndRetried() {
+    // A file where the folder should be: nothing can be written there.
+    const QString folder = RecoveryFiles::folder();
+    QDir().mkpath(QFileInfo(folder).path());
+    writeMatchFile(folder, "in the way");
+
+    Console console(m_clocks);
+    console.click(QStringLiteral("Command3"));
+    console.sheet().home.names[0]->setText(QStringLiteral("A"));
+    console.click(QStringLiteral("Command3"));
+    QCOMPARE(console.dialogs.notices.size(), 1);
+    QVERIFY2(console.dialogs.notices.constFirst().contains(QDir::toNativeSeparators(folder)),
+             qPrintable(console.dialogs.notices.constFirst()));
+    QCOMPARE(console.dialogs.messages, QStringList());
+    COMPARE_TEXT(QGuiApplication::clipboard()->text(), QStringLiteral("1st  0:00 \r\n 0-0 "));
+
+    QFile::remove(folder);
+    console.sheet().home.names[TeamRow]->setText(QStringLiteral("B"));
+    console.click(QStringLiteral("Command3"));
+    QCOMPARE(matchFolders().size(), 1);
+    QCOMPARE(console.dialogs.notices.size(), 1);
+}
+
+QTEST_MAIN(RecoveryTest)
+#include "tst_recovery.moc"
