@@ -7,6 +7,10 @@
 : "${WINEPREFIX:?WINEPREFIX names the Wine prefix made by scripts/windows/wine.sh}"
 command -v wine >/dev/null || fail "wine is missing (scripts/windows/packages.sh installs it)"
 
+# Files the programs keep for the user start empty, as lib.sh's XDG folders do on Linux.
+rm -rf "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Kicktalk" \
+    "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Rosterpad"
+
 # One command per program, as the helpers start it.
 for program in kicktalk rosterpad; do
     printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$WINDOWS_DIST/$program.exe" >"$out/$program"
@@ -24,13 +28,28 @@ windows_path() { winepath -w "$1" 2>/dev/null; }
 # Qt on Windows has no primary selection: a cell's text is read through its context menu's copy
 # (the keyboard's Ctrl+C closes Kicktalk), into the clipboard that Wine shares with X.
 read_cell_through_menu() {
+    local try
     mark_selection clipboard
     "$1" "$2"
-    xdotool key ctrl+a Menu
-    wait_window "$3" '.*' "$4" # the context menu
+    # Under Wine the menu key is now and then lost: a menu that has not opened after a few
+    # seconds is asked for again.
+    for try in 1 2 3; do
+        xdotool key ctrl+a Menu
+        find_menu "$3" "$4" && break
+        [ "$try" -lt 3 ] || fail "no context menu in $2"
+        xdotool key Escape
+        "$1" "$2"
+    done
     xdotool key c
     wait_until "$wait_long" "text of $2 on the clipboard" selection_changed clipboard
     cell=$seen
+}
+find_menu() {
+    local end=$(($(now_ms) + 5000))
+    until find_window "$1" '.*' "$2"; do
+        [ "$(now_ms)" -lt "$end" ] || return 1
+        sleep 0.05
+    done
 }
 kt_read() { read_cell_through_menu kt_click "$1" "$kt_pid" "$kt_win"; }
 
