@@ -1,5 +1,6 @@
 #include "app_setup.h"
 
+#include "cached_frame_style.h"
 #include "ui_font.h"
 
 #include <QApplication>
@@ -14,6 +15,10 @@ void setUpApplication(QApplication &app, const QString &name) {
     QApplication::setApplicationName(name);
     QApplication::setApplicationVersion(QStringLiteral(KICKTALK_VERSION));
     useJapaneseUiFont();
+    // Fusion's text box frames depend on their style option alone; other styles may animate
+    // them for each box, so only Fusion's are drawn from a cache.
+    if (QApplication::style()->name() == QLatin1String("fusion"))
+        QApplication::setStyle(new CachedFrameStyle(QApplication::style()));
 
     const QLocale locale;
     if (locale.language() != QLocale::Japanese)
