@@ -1,9 +1,10 @@
 #!/bin/bash
-# Installs what is missing, builds, and runs every test three ways: the suite on the normal
+# Installs what is missing, builds, and runs every test four ways: the suite on the normal
 # build (then a check of the Debian package made from it), the same suite under AddressSanitizer
-# and UndefinedBehaviorSanitizer (build-asan), and a bounded fuzzing run (build-fuzz). The suites
-# share one private X display, stopped however the tests end. Every part runs even when an
-# earlier one failed; the exit status says if any did.
+# and UndefinedBehaviorSanitizer (build-asan), a bounded fuzzing run (build-fuzz), and the
+# Windows build under Wine (build-windows: its Qt tests, its real-window tests, then a check of
+# its installer). The suites share one private X display, stopped however the tests end. Every
+# part runs even when an earlier one failed; the exit status says if any did.
 set -eu
 cd "$(dirname "$0")"
 here=$(pwd)
@@ -13,6 +14,7 @@ here=$(pwd)
 ./scripts/build.sh build -DBUILD_TESTING=ON -DKICKTALK_BENCH=ON
 ./scripts/build.sh build-asan -DKICKTALK_SANITIZE=ON
 ./scripts/build-fuzz.sh
+./scripts/windows/build.sh
 
 . "$here/scripts/prelude.sh"
 start_xvfb
@@ -34,8 +36,18 @@ ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || failed+=(build-
 
 ./scripts/fuzz.sh build-fuzz 60 || failed+=(fuzzing)
 
+# The Windows programs under Wine, in a Wine prefix of this run's own (under the scratch
+# folder that the prelude removes).
+. "$here/scripts/windows/wine.sh"
+make_wine_prefix "$work/wine-prefix"
+ctest --test-dir build-windows/build --output-on-failure -j "$(nproc)" || failed+=(windows)
+wineserver -k 2>/dev/null || true
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/build/CMakeCache.txt)
+./scripts/windows/check-installer.sh "build-windows/kicktalk-$version-setup.exe" ||
+  failed+=(windows-installer)
+
 if [ ${#failed[@]} -gt 0 ]; then
   echo "FAILED: ${failed[*]}" >&2
   exit 1
 fi
-echo "All suites passed: build, package, build-asan, fuzzing"
+echo "All suites passed: build, package, build-asan, fuzzing, windows, windows-installer"

@@ -1,23 +1,12 @@
 #include "codepage932.h"
+#include "codepage932_raw.h"
 
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <optional>
 
 namespace {
-
-const char EncodingName[] = "windows-31j";
-
-QStringEncoder makeEncoder() {
-    return QStringEncoder(EncodingName, QStringConverter::Flag::Stateless);
-}
-
-QStringDecoder makeDecoder() {
-    return QStringDecoder(EncodingName, QStringConverter::Flag::Stateless);
-}
 
 // Linux input methods type these JIS characters with the code points of the JIS mapping, which
 // code page 932 does not know; Windows types the second of each pair.
@@ -69,21 +58,11 @@ qsizetype clusterEnd(QStringView text, qsizetype from) {
     return end;
 }
 
-// Encodes piece by piece with one converter, remembering which single characters it cannot
-// write, so that a long text with many such characters is still gone through once.
+// Encodes piece by piece, remembering which single characters cannot be written, so that a
+// long text with many such characters is still gone through once.
 class PieceEncoder {
 public:
-    PieceEncoder() { m_encoder.emplace(EncodingName, QStringConverter::Flag::Stateless); }
-
-    std::optional<QByteArray> encode(QStringView piece) {
-        QByteArray bytes = m_encoder->encode(piece);
-        if (!m_encoder->hasError())
-            return bytes;
-        // resetState() leaves the error standing, so a new converter starts clean. It is made
-        // in place: a moved converter no longer hears of its errors.
-        m_encoder.emplace(EncodingName, QStringConverter::Flag::Stateless);
-        return std::nullopt;
-    }
+    std::optional<QByteArray> encode(QStringView piece) { return cp932raw::encode(piece); }
 
     bool canWrite(QStringView character) {
         const char32_t codePoint = codePointAt(character, 0);
@@ -94,7 +73,6 @@ public:
     }
 
 private:
-    std::optional<QStringEncoder> m_encoder;
     QHash<char32_t, bool> m_writable;
 };
 
@@ -133,8 +111,8 @@ EncodedText encodeByPieces(QStringView text) {
 } // namespace
 
 bool codePage932Available() {
-    // Whether Qt was built with the converter does not change while the program runs.
-    static const bool available = makeEncoder().isValid() && makeDecoder().isValid();
+    // Whether the converter is there does not change while the program runs.
+    static const bool available = cp932raw::available();
     return available;
 }
 
@@ -145,11 +123,10 @@ EncodedText encodeCodePage932(const QString &text) {
         return result;
     }
     const QString windowsText = withWindowsCodePoints(text);
-    QStringEncoder encoder = makeEncoder();
-    QByteArray bytes = encoder.encode(windowsText);
-    if (encoder.hasError())
+    std::optional<QByteArray> bytes = cp932raw::encode(windowsText);
+    if (!bytes)
         return encodeByPieces(windowsText);
-    result.bytes = std::move(bytes);
+    result.bytes = std::move(*bytes);
     return result;
 }
 
@@ -159,19 +136,10 @@ DecodedText decodeCodePage932(QByteArrayView bytes) {
         result.converterMissing = true;
         return result;
     }
-    // A stateless decoder may drop a lead byte left over at the end without a word. A line feed
-    // after the bytes can never be a trail byte, so it turns such a lead byte into an error
-    // there, and is taken off again afterwards.
-    QByteArray terminated = bytes.toByteArray();
-    terminated.append('\n');
-    QStringDecoder decoder = makeDecoder();
-    QString text = decoder.decode(terminated);
-    if (decoder.hasError() || !text.endsWith(u'\n')) {
+    if (std::optional<QString> text = cp932raw::decode(bytes))
+        result.text = std::move(*text);
+    else
         result.invalid = true;
-        return result;
-    }
-    text.chop(1);
-    result.text = std::move(text);
     return result;
 }
 

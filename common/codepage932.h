@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // Conversion between the programs' Unicode text and code page 932 (Shift_JIS as Windows extends
-// it), the encoding of roster files. Qt converts through ICU; nothing here holds a code table.
+// it), the encoding of roster files, through the platform's own converter (codepage932_raw.h);
+// nothing here holds a code table.
 
 // Whether the running Qt can convert code page 932 at all.
 bool codePage932Available();

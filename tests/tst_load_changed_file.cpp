@@ -16,7 +16,9 @@
 
 #include <functional>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -67,10 +69,13 @@ private slots:
         QTest::newRow("removed") << Change([](const QString &path) { return QFile::remove(path); });
         QTest::newRow("replaced by a folder") << Change(
             [](const QString &path) { return QFile::remove(path) && QDir().mkdir(path); });
-        // Opening a pipe that no program writes to would wait for ever.
+#ifdef Q_OS_UNIX
+        // Opening a pipe that no program writes to would wait for ever. POSIX only: a Windows
+        // folder holds no pipes.
         QTest::newRow("replaced by a pipe") << Change([](const QString &path) {
             return QFile::remove(path) && ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
         });
+#endif
         QTest::newRow("cut short")
             << Change([](const QString &path) { return writeFile(path, goodRoster().left(20)); });
     }

@@ -59,7 +59,8 @@ private:
 
 void MatchLogTest::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    qputenv("TZ", "Asia/Tokyo");
+    // Tokyo's time in the form that both the C library and Windows' C runtime read.
+    qputenv("TZ", "JST-9");
 }
 
 void MatchLogTest::init() {

@@ -19,6 +19,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -60,6 +63,32 @@ RosterValues asValues(const QStringList &list) {
 QString readProblem(const QString &path, const QString &reason) {
     return QStringLiteral("「%1」を読み込めません。%2").arg(QDir::toNativeSeparators(path), reason);
 }
+
+#ifdef Q_OS_WIN
+// A file held open the way another program on Windows may hold it: shared with nobody, so that
+// no other program may read, write, rename or remove it until it is closed.
+class HeldFile {
+public:
+    explicit HeldFile(const QString &path)
+        : m_handle(
+              CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                          GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    ~HeldFile() { release(); }
+    HeldFile(const HeldFile &) = delete;
+    HeldFile &operator=(const HeldFile &) = delete;
+
+    bool held() const { return m_handle != INVALID_HANDLE_VALUE; }
+    void release() {
+        if (held())
+            CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE m_handle;
+};
+#endif
 
 QString saveProblem(const QString &path, const QString &reason) {
     return QStringLiteral("「%1」に保存できません。%2").arg(QDir::toNativeSeparators(path), reason);
@@ -378,6 +407,10 @@ private slots:
     }
 
     void readsThroughALinkToAFile() {
+#ifndef Q_OS_UNIX
+        QSKIP("POSIX symbolic links: QFile::link makes a .lnk shortcut on Windows, which the "
+              "file dialog itself resolves");
+#endif
         QTemporaryDir dir;
         QVERIFY(writeFile(dir.filePath(QStringLiteral("roster.txt")), plainRoster()));
         const QString link = dir.filePath(QStringLiteral("link.txt"));
@@ -704,6 +737,39 @@ private slots:
         QCOMPARE(saveRoster(link, QStringLiteral("new")), Problem());
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(fileBytes(file), QByteArray("new\r\n"));
+    }
+#endif
+
+#ifdef Q_OS_WIN
+    void namesAFileAnotherProgramHolds() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("roster.txt"));
+        QVERIFY(writeFile(path, plainRoster()));
+        HeldFile held(path);
+        QVERIFY(held.held());
+        const Result<RosterValues> read = readRosterFile(path);
+        QVERIFY(!read.ok());
+        const QString expected = QStringLiteral("「%1」を読み込めません。開けません")
+                                     .arg(QDir::toNativeSeparators(path));
+        QVERIFY2(read.problem().startsWith(expected), qPrintable(read.problem()));
+    }
+
+    void aSaveOverAFileAnotherProgramHoldsKeepsIt() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("roster.txt"));
+        QVERIFY(writeFile(path, plainRoster()));
+        const QStringList before =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        HeldFile held(path);
+        QVERIFY(held.held());
+        const Problem problem = saveRoster(path, QStringLiteral("new"));
+        held.release();
+        QVERIFY(problem);
+        const QString expected =
+            QStringLiteral("「%1」に保存できません。").arg(QDir::toNativeSeparators(path));
+        QVERIFY2(problem->startsWith(expected), qPrintable(*problem));
+        QCOMPARE(fileBytes(path), plainRoster());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 #endif
 };

@@ -68,6 +68,11 @@ private slots:
         QFETCH(QString, remembered);
         QFETCH(bool, documentsExist);
         QFETCH(QString, expected);
+#ifndef Q_OS_UNIX
+        if (expected != QLatin1String("remembered"))
+            QSKIP("the documents and home folders come from HOME on Linux only; Windows names "
+                  "them itself");
+#endif
         const QString rosters = folder(QStringLiteral("rosters"));
         if (!remembered.isEmpty())
             rememberRosterFolder(rosters + QStringLiteral("/minato.txt"));

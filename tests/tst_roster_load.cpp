@@ -204,7 +204,7 @@ private slots:
             << rosterBytesFor(values.mid(0, 19)) + "\xff\r\n" + rosterBytesFor(values.mid(20))
             << QStringLiteral("Shift_JIS のテキストではありません（20 番目の値）。");
         QTest::newRow("NUL in the 25th")
-            << QStringLiteral("nul.txt")
+            << QStringLiteral("zero byte.txt")
             << rosterBytesFor(values.mid(0, 24)) + QByteArray("a\0b", 3)
             << QStringLiteral("25 番目の値に NUL 文字があります。");
         QTest::newRow("no 25 values in 1 MiB")

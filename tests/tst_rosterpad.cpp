@@ -14,7 +14,9 @@
 #include <QMessageBox>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 Q_DECLARE_METATYPE(Choice)
 
@@ -495,8 +497,10 @@ private slots:
                                  << QStringLiteral("ファイルがありません。");
         QTest::newRow("folder") << QStringLiteral("folder") << QByteArray()
                                 << QStringLiteral("フォルダーです。");
+#ifdef Q_OS_UNIX // a Windows folder holds no pipes
         QTest::newRow("pipe") << QStringLiteral("pipe") << QByteArray()
                               << QStringLiteral("普通のファイルではありません。");
+#endif
         QTest::newRow("24 values")
             << QStringLiteral("short.txt") << rosterFile(values.mid(0, 24))
             << QStringLiteral("値が 25 個ありません（24 個で終わっています）。");
@@ -507,9 +511,9 @@ private slots:
             << QStringLiteral("bad.txt")
             << rosterFile(values.mid(0, 19)) + "\xff\r\n" + rosterFile(values.mid(20))
             << QStringLiteral("Shift_JIS のテキストではありません（20 番目の値）。");
-        QTest::newRow("NUL in the 25th")
-            << QStringLiteral("nul.txt") << rosterFile(values.mid(0, 24)) + QByteArray("a\0b", 3)
-            << QStringLiteral("25 番目の値に NUL 文字があります。");
+        QTest::newRow("NUL in the 25th") << QStringLiteral("zero byte.txt")
+                                         << rosterFile(values.mid(0, 24)) + QByteArray("a\0b", 3)
+                                         << QStringLiteral("25 番目の値に NUL 文字があります。");
         QTest::newRow("no 25 values in 1 MiB")
             << QStringLiteral("huge.txt") << QByteArray(RosterReadLimit + 10, 'x')
             << QStringLiteral("先頭の 1 MiB に 25 個の値がありません。");
@@ -524,7 +528,9 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("folder")));
+#ifdef Q_OS_UNIX
         QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe"))).constData(), 0600), 0);
+#endif
         if (!bytes.isEmpty())
             QVERIFY(writeFile(path(name), bytes));
         // A roster opened and changed, then a bad file chosen after discarding the changes.
@@ -802,7 +808,9 @@ private slots:
     }
 
 private:
-    void answerWith(const QStringList &paths) { m_pad->dialogs.answers.append(paths); }
+    void answerWith(const QStringList &paths) {
+        m_pad->dialogs.answers.append(paths);
+    }
 };
 
 QTEST_MAIN(TestRosterpad)

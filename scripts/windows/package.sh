@@ -1,0 +1,46 @@
+#!/bin/sh
+# Makes the zip and the installer from the portable folder:
+#   scripts/windows/package.sh <cross build folder> <portable folder> <output folder>
+# giving <output>/kicktalk-<version>-windows-x64.zip and <output>/kicktalk-<version>-setup.exe.
+set -eu
+here=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "$1" && pwd)
+dist=$(cd "$2" && pwd)
+out=$(cd "$3" && pwd)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+
+zip=$out/kicktalk-$version-windows-x64.zip
+rm -f "$zip"
+(cd "$dist/.." && zip -qr -X "$zip" "$(basename "$dist")")
+
+# The installer's list of files, in Windows' separators: each folder's files under SetOutPath
+# for the install, and the same files with their folders, deepest first, for the uninstall.
+windows_path() {
+  printf '%s' "${1#.}" | tr / '\\'
+}
+files=$build/installer-files.nsh
+{
+  echo '!ifdef INSTALL_FILES'
+  (cd "$dist" && find . -type d | sort) | while read -r folder; do
+    printf '  SetOutPath "$INSTDIR%s"\n' "$(windows_path "$folder")"
+    (cd "$dist/$folder" && find . -maxdepth 1 -type f | sort) | while read -r file; do
+      printf '  File "%s/%s/%s"\n' "$dist" "$folder" "${file#./}"
+    done
+  done
+  echo '!endif'
+  echo '!ifdef UNINSTALL_FILES'
+  (cd "$dist" && find . -type f | sort) | while read -r file; do
+    printf '  Delete "$INSTDIR%s"\n' "$(windows_path "$file")"
+  done
+  (cd "$dist" && find . -mindepth 1 -type d | sort -r) | while read -r folder; do
+    printf '  RMDir "$INSTDIR%s"\n' "$(windows_path "$folder")"
+  done
+  echo '!endif'
+} >"$files"
+
+size=$(du -sk "$dist" | cut -f1)
+setup=$out/kicktalk-$version-setup.exe
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSIZE_KB="$size" \
+  -DICON="$build/packaging/windows/kicktalk.ico" -DFILES="$files" -DOUTFILE="$setup" \
+  "$here/packaging/windows/installer.nsi"
+ls -l "$zip" "$setup" | awk '{ print $5, $NF }'
