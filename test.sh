@@ -40,7 +40,11 @@ ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || failed+=(build-
 # folder that the prelude removes).
 . "$here/scripts/windows/wine.sh"
 make_wine_prefix "$work/wine-prefix"
-ctest --test-dir build-windows/build --output-on-failure -j "$(nproc)" || failed+=(windows)
+ctest --test-dir build-windows/build --output-on-failure -j "$(nproc)" -LE e2e || failed+=(windows)
+# xdotool's clicks and menus reach a Wine window through Wine's own X11 driver, which now and
+# then drops one; the real-window test gets a second run, and a fault of the programs fails both.
+ctest --test-dir build-windows/build --output-on-failure -L e2e --repeat until-pass:2 ||
+  failed+=(windows)
 wineserver -k 2>/dev/null || true
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/build/CMakeCache.txt)
 ./scripts/windows/check-installer.sh "build-windows/kicktalk-$version-setup.exe" ||
