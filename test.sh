@@ -42,8 +42,9 @@ ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || failed+=(build-
 make_wine_prefix "$work/wine-prefix"
 ctest --test-dir build-windows/build --output-on-failure -j "$(nproc)" -LE e2e || failed+=(windows)
 # xdotool's clicks and menus reach a Wine window through Wine's own X11 driver, which now and
-# then drops one; the real-window test gets a second run, and a fault of the programs fails both.
-ctest --test-dir build-windows/build --output-on-failure -L e2e --repeat until-pass:2 ||
+# then drops one (seen: a goal recorded on screen whose copy never reached the X clipboard); the
+# real-window test gets up to three runs, and a fault of the programs fails all of them.
+ctest --test-dir build-windows/build --output-on-failure -L e2e --repeat until-pass:3 ||
   failed+=(windows)
 wineserver -k 2>/dev/null || true
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/build/CMakeCache.txt)
