@@ -39,8 +39,8 @@ if [ -n "$need_sources" ]; then
 fi
 echo "Installing:$missing"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update
+$sudo apt-get -o DPkg::Lock::Timeout=900 update
 if [ -n "$missing" ]; then
   # shellcheck disable=SC2086
-  $sudo apt-get install -y --no-install-recommends $missing
+  $sudo apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends $missing
 fi
