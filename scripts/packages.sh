@@ -5,6 +5,7 @@
 #   scripts/packages.sh --bench      that, and what the benchmarks need (bench/run.sh)
 # Quick when everything is there: dpkg is asked first, apt-get only runs for what is missing.
 set -eu
+. "$(dirname "$0")/apt.sh"
 
 programs="cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic"
 tests="pkg-config xvfb xauth x11-utils xdotool xclip imagemagick desktop-file-utils
@@ -17,20 +18,11 @@ case "${1:-}" in
   *) echo "usage: scripts/packages.sh [--run-only | --bench]" >&2; exit 2 ;;
 esac
 
-missing=""
-for p in $packages; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  case "$status" in
-    *"install ok installed"*) ;;
-    *) missing="$missing $p" ;;
-  esac
-done
+# shellcheck disable=SC2086
+missing=$(missing_packages $packages)
 [ -z "$missing" ] && exit 0
 
 echo "Installing:$missing"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get -o DPkg::Lock::Timeout=900 update
+apt_get update
 # shellcheck disable=SC2086
-$sudo apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends $missing
+apt_get install -y --no-install-recommends $missing

@@ -2,6 +2,7 @@
 # Installs the Debian packages the Windows build, its tests and its packages need, when any is
 # missing, and the deb-src entry that lets qt.sh fetch the source of Debian's own qtbase.
 set -eu
+. "$(dirname "$0")/../apt.sh"
 
 packages="cmake ninja-build dpkg-dev xz-utils zip
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
@@ -16,18 +17,10 @@ if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ &&
   need_sources=yes
 fi
 
-missing=""
-for p in $packages; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  case "$status" in
-    *"install ok installed"*) ;;
-    *) missing="$missing $p" ;;
-  esac
-done
+# shellcheck disable=SC2086
+missing=$(missing_packages $packages)
 [ -z "$missing" ] && [ -z "$need_sources" ] && exit 0
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
 if [ -n "$need_sources" ]; then
   # The source entries mirror the binary ones, so that the source matches the host tools.
   {
@@ -35,12 +28,11 @@ if [ -n "$need_sources" ]; then
       [ -f "$f" ] && sed 's/^Types: *deb$/Types: deb-src/' "$f" && echo
     done
     [ -f /etc/apt/sources.list ] && sed -n 's/^deb /deb-src /p' /etc/apt/sources.list
-  } | $sudo tee "$sources" >/dev/null
+  } | as_root tee "$sources" >/dev/null
 fi
 echo "Installing:$missing"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get -o DPkg::Lock::Timeout=900 update
+apt_get update
 if [ -n "$missing" ]; then
   # shellcheck disable=SC2086
-  $sudo apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends $missing
+  apt_get install -y --no-install-recommends $missing
 fi
