@@ -62,6 +62,18 @@ start_kicktalk() {
     focus_window "$kt_win"
 }
 
+# Checks that Kicktalk's window is captioned Kicktalk and holds, below a menu bar, a client
+# area of the layout's size at 100, 80 on the screen.
+expect_console_window() {
+    expect_text "caption" "$(xdotool getwindowname "$kt_win")" "Kicktalk"
+    window_geometry "$kt_win"
+    local menu_height=$((HEIGHT - kt_client_height))
+    if [ "$X" -ne 100 ] || [ $((Y + menu_height)) -ne 80 ] || [ "$WIDTH" -ne "$kt_client_width" ] ||
+        [ "$menu_height" -lt 10 ] || [ "$menu_height" -gt 60 ]; then
+        fail "window at $X, $Y size $WIDTH x $HEIGHT: no $kt_client_width x $kt_client_height client area at 100, 80 below a menu bar"
+    fi
+}
+
 # Closes Kicktalk with its Ctrl+C shortcut and checks that it ended cleanly.
 close_kicktalk() {
     focus_window "$kt_win"

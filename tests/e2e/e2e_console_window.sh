@@ -13,14 +13,7 @@ expect_text "current folder" "$(readlink "/proc/$kt_pid/cwd")" "$(dirname "$(rea
 
 note "one window captioned Kicktalk, client area 660 x 515 at 100, 80"
 [ "$(windows_of "$kt_pid" '.*' | wc -l)" -eq 1 ] || fail "more than one window: $(windows_of "$kt_pid" '.*')"
-expect_text "caption" "$(xdotool getwindowname "$kt_win")" "Kicktalk"
-window_geometry "$kt_win"
-# The window holds the menu bar and, below it, the client area.
-menu_height=$((HEIGHT - kt_client_height))
-if [ "$X" -ne 100 ] || [ $((Y + menu_height)) -ne 80 ] || [ "$WIDTH" -ne "$kt_client_width" ] ||
-    [ "$menu_height" -lt 10 ] || [ "$menu_height" -gt 60 ]; then
-    fail "window at $X, $Y size $WIDTH x $HEIGHT: no 660 x 515 client area at 100, 80 below a menu bar"
-fi
+expect_console_window
 
 # Corners of cells at the layout's edges, clicked 2 pixels inside: a shifted client area or
 # region misses them. A typed letter lands in the cell only when the click did.
