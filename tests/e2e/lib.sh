@@ -259,8 +259,11 @@ expect_message() {
     expect_text "title of the message box" "$(xdotool getwindowname "$dialog")" "$3"
     window_geometry "$dialog"
     # The message text is selectable: a triple click selects it all, into the primary selection.
+    # The pointer first leaves the box: Qt takes the first click on a box that appeared under a
+    # resting pointer for no click, and the other two for a double click (one word selected).
     mark_selection primary
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + 17)) click --repeat 3 --delay 40 1
+    xdotool mousemove 0 0 sleep 0.1 mousemove $((X + WIDTH / 2)) $((Y + 17)) \
+        click --repeat 3 --delay 40 1
     wait_until "$wait_long" "message text holding '$4'" primary_holds "$4"
     message=$seen
     focus_window "$dialog"
