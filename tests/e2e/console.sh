@@ -70,7 +70,8 @@ expect_console_window() {
     local menu_height=$((HEIGHT - kt_client_height))
     if [ "$X" -ne 100 ] || [ $((Y + menu_height)) -ne 80 ] || [ "$WIDTH" -ne "$kt_client_width" ] ||
         [ "$menu_height" -lt 10 ] || [ "$menu_height" -gt 60 ]; then
-        fail "window at $X, $Y size $WIDTH x $HEIGHT: no $kt_client_width x $kt_client_height client area at 100, 80 below a menu bar"
+        fail "window at $X, $Y size $WIDTH x $HEIGHT:" \
+            "no $kt_client_width x $kt_client_height client area at 100, 80 below a menu bar"
     fi
 }
 
