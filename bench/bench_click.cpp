@@ -3,8 +3,8 @@
 // the undo stack or a long match log; and the undo and redo of one step.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_click
 
-#include "console_fixture.h"
-#include "match_log.h"
+#include "console/log/match_log.h"
+#include "tests/support/console_fixture.h"
 
 #include <QDir>
 #include <QStandardPaths>

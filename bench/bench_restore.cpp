@@ -2,9 +2,9 @@
 // match log, read from the recovery file and put into the real console window.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_restore
 
-#include "console_fixture.h"
-#include "match_log.h"
-#include "recovery_files.h"
+#include "console/log/match_log.h"
+#include "console/recovery/recovery_files.h"
+#include "tests/support/console_fixture.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The refusal of a preview that code page 932 cannot write: 20,000 lines, each a different
 // Hangul syllable, through to the message. Run: build/bench/bench_unwritable
 
-#include "roster_file.h"
+#include "common/roster_file.h"
 
 #include <QTest>
 

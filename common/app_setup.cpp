@@ -1,7 +1,7 @@
-#include "app_setup.h"
+#include "common/app_setup.h"
 
-#include "cached_frame_style.h"
-#include "ui_font.h"
+#include "common/cached_frame_style.h"
+#include "common/ui_font.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

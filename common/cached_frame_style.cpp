@@ -1,4 +1,4 @@
-#include "cached_frame_style.h"
+#include "common/cached_frame_style.h"
 
 #include <QPainter>
 #include <QPixmapCache>

@@ -1,5 +1,5 @@
-#include "codepage932.h"
-#include "codepage932_raw.h"
+#include "common/codepage932.h"
+#include "common/codepage932_raw.h"
 
 #include <QHash>
 #include <QSet>

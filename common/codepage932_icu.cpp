@@ -1,5 +1,5 @@
 // Code page 932 through Qt's ICU converter "windows-31j" (Linux).
-#include "codepage932_raw.h"
+#include "common/codepage932_raw.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,6 +1,6 @@
 // Code page 932 through the Win32 code page functions (Windows). Qt's Windows builds have no
 // ICU, and the system's "ANSI" converter would turn what it cannot write into "?" unasked.
-#include "codepage932_raw.h"
+#include "common/codepage932_raw.h"
 
 #include <windows.h>
 

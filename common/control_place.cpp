@@ -1,6 +1,6 @@
-#include "control_place.h"
+#include "common/control_place.h"
 
-#include "twips.h"
+#include "common/twips.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control_layout.h"
+#include "common/control_layout.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "line_breaks.h"
+#include "common/line_breaks.h"
 
 namespace {
 

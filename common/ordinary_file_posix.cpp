@@ -1,4 +1,4 @@
-#include "ordinary_file.h"
+#include "common/ordinary_file.h"
 
 #include <QFile>
 

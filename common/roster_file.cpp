@@ -1,8 +1,8 @@
-#include "roster_file.h"
+#include "common/roster_file.h"
 
-#include "codepage932.h"
-#include "line_breaks.h"
-#include "ordinary_file.h"
+#include "common/codepage932.h"
+#include "common/line_breaks.h"
+#include "common/ordinary_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "roster_folder.h"
+#include "common/roster_folder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "row_tool_tip.h"
+#include "common/row_tool_tip.h"
 
 #include <QLineEdit>
 #include <QStyle>

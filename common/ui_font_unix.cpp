@@ -1,4 +1,4 @@
-#include "ui_font.h"
+#include "common/ui_font.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "ui_font.h"
+#include "common/ui_font.h"
 
 // Qt already takes the system's own user-interface font on Windows, which holds Japanese.
 void useJapaneseUiFont() {}

@@ -1,5 +1,5 @@
-#include "app_setup.h"
-#include "window.h"
+#include "common/app_setup.h"
+#include "console/console_window.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "outlined_option.h"
+#include "console/outlined_option.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

@@ -5,7 +5,7 @@
 // by at most one and Away never below Home; blanks around the text change nothing; and the text
 // written for a count reads back as that count on both sides.
 
-#include "goal_count.h"
+#include "console/operations/goal_count.h"
 
 #include <cstdint>
 #include <cstdlib>

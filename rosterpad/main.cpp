@@ -1,5 +1,5 @@
-#include "app_setup.h"
-#include "rosterpad/window.h"
+#include "common/app_setup.h"
+#include "rosterpad/roster_window.h"
 
 #include <QApplication>
 

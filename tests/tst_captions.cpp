@@ -1,7 +1,7 @@
-#include "app_setup.h"
-#include "rosterpad/window.h"
-#include "scripted_dialogs.h"
-#include "window.h"
+#include "common/app_setup.h"
+#include "console/console_window.h"
+#include "rosterpad/roster_window.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QAbstractButton>
 #include <QFontInfo>

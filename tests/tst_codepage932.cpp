@@ -1,4 +1,4 @@
-#include "codepage932.h"
+#include "common/codepage932.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "goal_count.h"
+#include "console/operations/goal_count.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // layout_places.sh, which the scripts driving the real windows read, must list every control of
 // both windows at the place the window puts it. The places themselves are checked against the
 // description in tst_window and tst_rosterpad.
-#include "rosterpad/window.h"
-#include "scripted_dialogs.h"
-#include "window.h"
+#include "console/console_window.h"
+#include "rosterpad/roster_window.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QFile>
 #include <QHash>

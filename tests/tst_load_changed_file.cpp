@@ -2,10 +2,10 @@
 // reads it: another program removed it, put a folder or a pipe in its place, or cut it short.
 // The load refuses with one message naming the file, never waits for ever, and leaves every
 // cell as it was.
-#include "files.h"
-#include "roster_load.h"
-#include "scripted_dialogs.h"
-#include "window.h"
+#include "console/console_window.h"
+#include "console/operations/roster_load.h"
+#include "tests/support/files.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "code_points.h"
-#include "match_log.h"
-#include "match_log_window.h"
-#include "scripted_dialogs.h"
-#include "window.h"
+#include "console/console_window.h"
+#include "console/log/match_log.h"
+#include "console/log/match_log_window.h"
+#include "tests/support/code_points.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QAction>
 #include <QApplication>

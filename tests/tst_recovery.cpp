@@ -1,10 +1,10 @@
-#include "clock.h"
-#include "code_points.h"
-#include "files.h"
-#include "match_log.h"
-#include "recovery_files.h"
-#include "scripted_dialogs.h"
-#include "window.h"
+#include "console/console_window.h"
+#include "console/log/match_log.h"
+#include "console/match_clock.h"
+#include "console/recovery/recovery_files.h"
+#include "tests/support/code_points.h"
+#include "tests/support/files.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QClipboard>
 #include <QComboBox>

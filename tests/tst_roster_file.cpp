@@ -1,8 +1,8 @@
-#include "code_points.h"
-#include "codepage932.h"
-#include "files.h"
-#include "result_text.h"
-#include "roster_file.h"
+#include "common/codepage932.h"
+#include "common/roster_file.h"
+#include "tests/support/code_points.h"
+#include "tests/support/files.h"
+#include "tests/support/result_text.h"
 
 #include <QtTest>
 

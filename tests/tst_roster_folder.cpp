@@ -1,7 +1,7 @@
-#include "console_fixture.h"
-#include "roster_folder.h"
-#include "rosterpad/window.h"
-#include "temporary_settings.h"
+#include "common/roster_folder.h"
+#include "rosterpad/roster_window.h"
+#include "tests/support/console_fixture.h"
+#include "tests/support/temporary_settings.h"
 
 #include <QAction>
 #include <QPlainTextEdit>

@@ -1,8 +1,8 @@
-#include "console_fixture.h"
-#include "files.h"
-#include "metatypes.h"
-#include "roster_file.h"
-#include "roster_load.h"
+#include "common/roster_file.h"
+#include "console/operations/roster_load.h"
+#include "tests/support/console_fixture.h"
+#include "tests/support/files.h"
+#include "tests/support/metatypes.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The road of a roster: typed into Rosterpad and saved, then loaded into Kicktalk, on either
 // side, unchanged.
-#include "console_fixture.h"
-#include "files.h"
-#include "rosterpad_fixture.h"
+#include "tests/support/console_fixture.h"
+#include "tests/support/files.h"
+#include "tests/support/rosterpad_fixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

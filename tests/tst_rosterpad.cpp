@@ -1,9 +1,9 @@
-#include "code_points.h"
-#include "files.h"
-#include "line_breaks.h"
-#include "roster_folder.h"
-#include "rosterpad_fixture.h"
-#include "temporary_settings.h"
+#include "common/line_breaks.h"
+#include "common/roster_folder.h"
+#include "tests/support/code_points.h"
+#include "tests/support/files.h"
+#include "tests/support/rosterpad_fixture.h"
+#include "tests/support/temporary_settings.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

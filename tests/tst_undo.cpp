@@ -1,8 +1,8 @@
-#include "code_points.h"
-#include "console_fixture.h"
-#include "files.h"
-#include "metatypes.h"
-#include "sheet_step.h"
+#include "console/undo/sheet_step.h"
+#include "tests/support/code_points.h"
+#include "tests/support/console_fixture.h"
+#include "tests/support/files.h"
+#include "tests/support/metatypes.h"
 
 #include <QAction>
 #include <QApplication>

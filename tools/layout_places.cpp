@@ -3,8 +3,8 @@
 //   kt_place['Text2(0)']="480 840 375 270"
 // gives Kicktalk's control Text2(0) as left, top, width and height in twips within the client
 // area; rp_place does the same for Rosterpad. 15 twips make one pixel.
-#include "console/layout.h"
-#include "rosterpad/layout.h"
+#include "console/console_layout.h"
+#include "rosterpad/roster_layout.h"
 
 #include <cstdio>
 

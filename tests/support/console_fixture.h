@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clock.h"
-#include "scripted_dialogs.h"
-#include "window.h"
+#include "console/console_window.h"
+#include "console/match_clock.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The console's types as columns of data-driven tests.
-#include "sheet.h"
+#include "console/match_sheet.h"
 
 #include <QMetaType>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "result.h"
+#include "common/result.h"
 
 // A result's problem for a test's failure message, or nothing when it holds a value. QVERIFY2
 // builds its message even when the check passes.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "roster_file.h"
-#include "rosterpad/window.h"
-#include "scripted_dialogs.h"
+#include "common/roster_file.h"
+#include "rosterpad/roster_window.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,0 +1,505 @@
+#include "console/console_window.h"
+
+#include "common/control_place.h"
+#include "common/dialogs.h"
+#include "common/roster_file.h"
+#include "common/row_tool_tip.h"
+#include "common/twips.h"
+#include "console/console_layout.h"
+#include "console/log/match_log.h"
+#include "console/log/match_log_window.h"
+#include "console/match_clock.h"
+#include "console/operations/goal_count.h"
+#include "console/operations/player_events.h"
+#include "console/operations/quick_reports.h"
+#include "console/operations/roster_load.h"
+#include "console/outlined_option.h"
+#include "console/undo/kick_off_step.h"
+#include "console/undo/restore_step.h"
+#include "console/undo/sheet_step.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUndoStack>
+
+namespace Layout = KicktalkLayout;
+static_assert(Layout::PlayerRows == PlayerRows, "the layout has a row for each player");
+
+namespace {
+
+// Typing reaches the recovery file, and every change the disk itself, within this time.
+constexpr int DiskSaveMs = 500;
+
+QLineEdit *textBox(QWidget *area, const ControlPlace &place, Qt::Alignment alignment) {
+    auto *box = new QLineEdit(area);
+    putInPlace(box, place);
+    box->setAlignment(alignment | Qt::AlignVCenter);
+    return box;
+}
+
+QPushButton *button(QWidget *area, const ControlPlace &place) {
+    auto *b = new QPushButton(place.caption, area);
+    putInPlace(b, place);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *label(QWidget *area, const ControlPlace &place, Qt::Alignment alignment = Qt::AlignLeft) {
+    auto *l = new QLabel(place.caption, area);
+    putInPlace(l, place);
+    l->setAlignment(alignment | Qt::AlignTop);
+    return l;
+}
+
+QFont scoreFont() {
+    QFont font;
+    // The Windows family first; IPAPGothic is what Linux draws in its place.
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    return font;
+}
+
+QLabel *scoreLabel(QWidget *area, const ControlPlace &place) {
+    QLabel *score = label(area, place, Qt::AlignHCenter);
+    score->setFont(scoreFont());
+    return score;
+}
+
+// The caption colours of the card and substitution options; the others keep the style's own.
+QColor captionColour(EventKind kind) {
+    switch (kind) {
+    case EventKind::RedCard:
+        return QColor(255, 0, 0);
+    case EventKind::YellowCard:
+        return QColor(255, 255, 0);
+    case EventKind::SubOut:
+        return QColor(0, 255, 0);
+    case EventKind::SubIn:
+        return QColor(0, 0, 255);
+    default:
+        return QColor();
+    }
+}
+
+// The light captions, unreadable on the window without an edge.
+bool outlinedCaption(EventKind kind) {
+    return kind == EventKind::YellowCard || kind == EventKind::SubOut;
+}
+
+bool isCloseKey(const QKeyEvent *event) {
+    return event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_C);
+}
+
+enum class TypingKey { None, Undo, Redo };
+
+TypingKey typingKey(const QKeyEvent *event) {
+    const QKeyCombination key = event->keyCombination();
+    if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Z))
+        return TypingKey::Undo;
+    if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+        key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z))
+        return TypingKey::Redo;
+    return TypingKey::None;
+}
+
+// Takes back or makes again the operator's typing in a text box, the period box's edit field
+// or the report box.
+void undoTyping(QObject *textBox, TypingKey key) {
+    if (auto *combo = qobject_cast<QComboBox *>(textBox))
+        textBox = combo->lineEdit();
+    if (auto *box = qobject_cast<QLineEdit *>(textBox))
+        key == TypingKey::Undo ? box->undo() : box->redo();
+    else if (auto *report = qobject_cast<QPlainTextEdit *>(textBox))
+        key == TypingKey::Undo ? report->undo() : report->redo();
+}
+
+} // namespace
+
+ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks clocks)
+    : QMainWindow(parent)
+    , m_givenDialogs(dialogs)
+    , m_undoStack(new QUndoStack(this))
+    , m_dialogs(dialogs, this)
+    , m_recovery(clocks.wall ? clocks.wall() : QDateTime::currentDateTimeUtc()) {
+    setObjectName(QStringLiteral("Live"));
+    setWindowTitle(QStringLiteral("Kicktalk"));
+    auto *area = new QWidget(this);
+    area->setObjectName(QStringLiteral("client"));
+    setCentralWidget(area);
+    buildTopStrip(area);
+    buildPlayerRows(area);
+    buildManagerRow(area);
+    buildMiddleColumn(area);
+    buildReportBox(area);
+    buildMenus();
+    for (Side side : {Side::Home, Side::Away}) {
+        for (int row = 0; row < NameRows; ++row)
+            keepRowToolTip(m_sheet.cells(side).names[row], rosterRowName(row));
+    }
+
+    m_clock = new MatchClock(m_sheet, this, clocks.monotonic, clocks.wall);
+    m_log = new MatchLog(clocks.wall, this);
+    m_sheet.log = m_log;
+    bindEvents();
+    setTabOrder();
+    watchTextBoxKeys();
+
+    const int menuHeight = menuBar()->sizeHint().height();
+    const TwipsRect &client = Layout::Client;
+    setGeometry(twipsToPixels(client.left), twipsToPixels(client.top) - menuHeight,
+                twipsToPixels(client.width), twipsToPixels(client.height) + menuHeight);
+    startUp();
+    m_saved = takeRecord(m_sheet, *m_log, *m_clock);
+    watchTyping();
+    m_sheet.home.buttons[0]->setFocus();
+}
+
+ConsoleWindow::~ConsoleWindow() {
+    // A close keeps the typing of the last moments too.
+    saveMatch(RecoveryFiles::Durability::OnDisk);
+    // The cells and the undo stack signal their changes as they go: they go first, while the
+    // members that those signals reach are still there.
+    delete m_undoStack;
+    delete centralWidget();
+}
+
+void ConsoleWindow::buildTopStrip(QWidget *area) {
+    m_homeLoad = button(area, Layout::HomeLoad);
+    m_sheet.home.names[TeamRow] = textBox(area, Layout::HomeTeam, Qt::AlignLeft);
+
+    m_sheet.bar = new QProgressBar(area);
+    putInPlace(m_sheet.bar, Layout::Bar);
+    m_sheet.bar->setRange(0, MatchClock::BarMaximum);
+    m_sheet.bar->setValue(0);
+    m_sheet.bar->setTextVisible(false);
+
+    m_sheet.home.score = scoreLabel(area, Layout::HomeScore);
+
+    m_sheet.period = new QComboBox(area);
+    putInPlace(m_sheet.period, Layout::Period);
+    m_sheet.period->setEditable(true);
+    // The five periods stay the only items: Enter in the box must not add the typed text.
+    m_sheet.period->setInsertPolicy(QComboBox::NoInsert);
+
+    m_sheet.clock = textBox(area, Layout::Clock, Qt::AlignRight);
+    m_sheet.away.score = scoreLabel(area, Layout::AwayScore);
+    m_sheet.away.names[TeamRow] = textBox(area, Layout::AwayTeam, Qt::AlignLeft);
+    m_awayLoad = button(area, Layout::AwayLoad);
+}
+
+void ConsoleWindow::buildPlayerRows(QWidget *area) {
+    for (int i = 0; i < PlayerRows; ++i) {
+        SideCells &home = m_sheet.home;
+        SideCells &away = m_sheet.away;
+        home.goals[i] = textBox(area, {Layout::HomeGoals, i}, Qt::AlignRight);
+        home.yellows[i] = textBox(area, {Layout::HomeYellows, i}, Qt::AlignRight);
+        home.buttons[i] = button(area, {Layout::HomeButtons, i});
+        home.names[i] = textBox(area, {Layout::HomeNames, i}, Qt::AlignLeft);
+
+        away.names[i] = textBox(area, {Layout::AwayNames, i}, Qt::AlignRight);
+        away.buttons[i] = button(area, {Layout::AwayButtons, i});
+        away.goals[i] = textBox(area, {Layout::AwayGoals, i}, Qt::AlignRight);
+        away.yellows[i] = textBox(area, {Layout::AwayYellows, i}, Qt::AlignRight);
+    }
+}
+
+void ConsoleWindow::buildManagerRow(QWidget *area) {
+    label(area, Layout::ManagerGoalsHead, Qt::AlignHCenter);
+    label(area, Layout::ManagerYellowsHead);
+    m_sheet.home.buttons[ManagerRow] = button(area, Layout::HomeManagerButton);
+    m_sheet.home.names[ManagerRow] = textBox(area, Layout::HomeManager, Qt::AlignLeft);
+    label(area, Layout::ManagerLabel, Qt::AlignHCenter);
+    m_sheet.away.names[ManagerRow] = textBox(area, Layout::AwayManager, Qt::AlignRight);
+    m_sheet.away.buttons[ManagerRow] = button(area, Layout::AwayManagerButton);
+    label(area, Layout::AwayGoalsHead);
+    label(area, Layout::AwayYellowsHead);
+}
+
+void ConsoleWindow::buildMiddleColumn(QWidget *area) {
+    m_kickOff = button(area, Layout::KickOff);
+
+    m_sheet.optionGroup = new QButtonGroup(this);
+    m_sheet.optionGroup->setExclusive(true);
+    int number = 0;
+    for (const Layout::LaidOption &laid : Layout::Options) {
+        const ControlPlace place(laid.control);
+        const auto kind = EventKind(laid.kind);
+        auto *option = outlinedCaption(kind) ? new OutlinedOption(place.caption, area)
+                                             : new QRadioButton(place.caption, area);
+        putInPlace(option, place);
+        const QColor colour = captionColour(kind);
+        if (colour.isValid()) {
+            QPalette palette = option->palette();
+            palette.setColor(QPalette::WindowText, colour);
+            palette.setColor(QPalette::ButtonText, colour);
+            option->setPalette(palette);
+        }
+        m_sheet.optionGroup->addButton(option, laid.kind);
+        m_sheet.options[laid.kind] = option;
+        addKindKey(option, ++number);
+    }
+
+    m_cheer = button(area, Layout::Cheer);
+    m_nearMiss = button(area, Layout::NearMiss);
+    m_status = button(area, Layout::Status);
+    m_timeUp = button(area, Layout::TimeUp);
+}
+
+void ConsoleWindow::buildReportBox(QWidget *area) {
+    m_sheet.report = new QPlainTextEdit(area);
+    putInPlace(m_sheet.report, Layout::Report);
+    m_sheet.report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_sheet.report->setTabChangesFocus(true);
+}
+
+void ConsoleWindow::buildMenus() {
+    QMenu *file = menuBar()->addMenu(QStringLiteral("コントロール"));
+    file->setObjectName(QStringLiteral("file"));
+    QAction *log = file->addAction(QStringLiteral("実況ログ(&L)"));
+    log->setObjectName(QStringLiteral("log"));
+    log->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    log->setShortcutContext(Qt::WindowShortcut);
+    addAction(log);
+    connect(log, &QAction::triggered, this, [this] { showLog(); });
+    QAction *restore = file->addAction(QStringLiteral("前回の試合を復元(&R)"));
+    restore->setObjectName(QStringLiteral("restore"));
+    connect(restore, &QAction::triggered, this,
+            [this] { runOperation([this] { return restoreStep(); }); });
+    file->addSeparator();
+    m_close = file->addAction(QStringLiteral("閉じる(&C)"));
+    m_close->setObjectName(QStringLiteral("close"));
+    m_close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    m_close->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_close); // keeps the shortcut alive while the menu is closed
+
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("編集"));
+    edit->setObjectName(QStringLiteral("edit"));
+    QAction *undo = m_undoStack->createUndoAction(this, QStringLiteral("元に戻す(&U)"));
+    undo->setObjectName(QStringLiteral("undo"));
+    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QAction *redo = m_undoStack->createRedoAction(this, QStringLiteral("やり直し(&R)"));
+    redo->setObjectName(QStringLiteral("redo"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    for (QAction *action : {undo, redo}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        edit->addAction(action);
+        addAction(action);
+    }
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("help"));
+    QAction *info = help->addAction(QStringLiteral("バージョン情報"));
+    info->setObjectName(QStringLiteral("info"));
+    connect(info, &QAction::triggered, this, [this] { m_dialogs->showAbout(); });
+}
+
+// Alt+number selects the event kind `number`-th from the top, wherever the focus is, and
+// leaves the focus where it is.
+void ConsoleWindow::addKindKey(QRadioButton *option, int number) {
+    const QKeySequence key(Qt::ALT | Qt::Key(Qt::Key_0 + number));
+    option->setToolTip(key.toString(QKeySequence::NativeText));
+    auto *select = new QAction(this);
+    select->setShortcut(key);
+    select->setShortcutContext(Qt::WindowShortcut);
+    connect(select, &QAction::triggered, option, [option] { option->setChecked(true); });
+    addAction(select);
+}
+
+void ConsoleWindow::runOperation(const std::function<std::unique_ptr<QUndoCommand>()> &operation) {
+    if (std::unique_ptr<QUndoCommand> step = operation())
+        m_undoStack->push(step.release());
+    saveMatch();
+}
+
+// A player event's step is named by the selected kind's caption and the player's name.
+void ConsoleWindow::recordPlayerStep(Side side, int row) {
+    const std::optional<EventKind> kind = m_sheet.selectedKind();
+    const QString caption = kind ? m_sheet.options[static_cast<int>(*kind)]->text() : QString();
+    const QString name = caption + u' ' + m_sheet.cells(side).names[row]->text();
+    runOperation([&] {
+        return recordStep(m_sheet, name, playerEventPlaces(m_sheet, side, row),
+                          [&] { recordPlayerEvent(m_sheet, side, row, *m_dialogs); });
+    });
+}
+
+void ConsoleWindow::bindEvents() {
+    for (int i = 0; i < ButtonRows; ++i) {
+        connect(m_sheet.home.buttons[i], &QPushButton::clicked, this,
+                [this, i] { recordPlayerStep(Side::Home, i); });
+        connect(m_sheet.away.buttons[i], &QPushButton::clicked, this,
+                [this, i] { recordPlayerStep(Side::Away, i); });
+    }
+    connect(m_kickOff, &QPushButton::clicked, this,
+            [this] { runOperation([this] { return recordKickOff(*m_clock); }); });
+    // The other buttons' steps bear the button's caption, for a roster load followed by the
+    // side, and note what the operation can change.
+    auto onClick = [this](QPushButton *b, const QString &side, auto places, auto operation) {
+        const QString step = side.isEmpty() ? b->text() : b->text() + u' ' + side;
+        connect(b, &QPushButton::clicked, this, [this, step, places, operation] {
+            runOperation([&] { return recordStep(m_sheet, step, places, operation); });
+        });
+    };
+    const QList<SheetPlace> report = reportPlaces(m_sheet);
+    onClick(m_status, QString(), report, [this] { statusReport(m_sheet); });
+    onClick(m_timeUp, QString(), report, [this] { timeUpReport(m_sheet); });
+    onClick(m_cheer, QString(), report, [this] { cheerReport(m_sheet); });
+    onClick(m_nearMiss, QString(), report, [this] { nearMissReport(m_sheet); });
+    onClick(m_homeLoad, QStringLiteral("ホーム"), namePlaces(m_sheet, Side::Home),
+            [this] { loadRoster(m_sheet, Side::Home, *m_dialogs); });
+    onClick(m_awayLoad, QStringLiteral("アウェイ"), namePlaces(m_sheet, Side::Away),
+            [this] { loadRoster(m_sheet, Side::Away, *m_dialogs); });
+    connect(m_sheet.clock, &QLineEdit::textChanged, m_clock, &MatchClock::refresh);
+    connect(m_close, &QAction::triggered, this, &QWidget::close);
+}
+
+void ConsoleWindow::watchTyping() {
+    m_diskSave.setSingleShot(true);
+    m_diskSave.setInterval(DiskSaveMs);
+    connect(&m_diskSave, &QTimer::timeout, this,
+            [this] { saveMatch(RecoveryFiles::Durability::OnDisk); });
+    // The clock box is left out: the clock puts it right at once, and the record keeps the
+    // kick-off instead.
+    auto changed = [this] { saveSoon(); };
+    for (SideCells *cells : {&m_sheet.home, &m_sheet.away}) {
+        for (QLineEdit *name : cells->names)
+            connect(name, &QLineEdit::textChanged, this, changed);
+        for (QLineEdit *goal : cells->goals)
+            connect(goal, &QLineEdit::textChanged, this, changed);
+        for (QLineEdit *yellow : cells->yellows)
+            connect(yellow, &QLineEdit::textChanged, this, changed);
+    }
+    connect(m_sheet.period, &QComboBox::editTextChanged, this, changed);
+    connect(m_sheet.report, &QPlainTextEdit::textChanged, this, changed);
+    connect(m_sheet.optionGroup, &QButtonGroup::idToggled, this, changed);
+    // Undo and redo change the sheet as operations do.
+    connect(m_undoStack, &QUndoStack::indexChanged, this, [this] { saveMatch(); });
+}
+
+MatchLogWindow &ConsoleWindow::showLog() {
+    if (!m_logWindow)
+        m_logWindow = new MatchLogWindow(*m_log, m_givenDialogs, this);
+    m_logWindow->show();
+    m_logWindow->raise();
+    m_logWindow->activateWindow();
+    return *m_logWindow;
+}
+
+std::unique_ptr<QUndoCommand> ConsoleWindow::restoreStep() {
+    const QString path = m_recovery.previousMatch();
+    if (path.isEmpty()) {
+        m_dialogs->showMessage(QStringLiteral("復元できる前回の試合はありません。"));
+        return nullptr;
+    }
+    Result<MatchRecord> saved = RecoveryFiles::read(path);
+    if (!saved.ok()) {
+        m_dialogs->showMessage(saved.problem());
+        return nullptr;
+    }
+    return std::make_unique<RestoreStep>(takeRecord(m_sheet, *m_log, *m_clock),
+                                         std::move(saved).value(), m_sheet, *m_log, *m_clock);
+}
+
+void ConsoleWindow::saveMatch(RecoveryFiles::Durability durability) {
+    MatchRecord record = takeRecord(m_sheet, *m_log, *m_clock);
+    const bool onDisk = durability == RecoveryFiles::Durability::OnDisk;
+    if (record == m_saved && (m_savedOnDisk || !onDisk))
+        return;
+    // A failed write is tried again at the next change; the operator hears of it once.
+    if (const Problem problem = m_recovery.write(record, durability)) {
+        if (!m_toldWriteFailure)
+            m_dialogs->showNotice(*problem);
+        m_toldWriteFailure = true;
+        return;
+    }
+    m_saved = std::move(record);
+    m_savedOnDisk = onDisk;
+    if (!onDisk)
+        saveSoon();
+}
+
+void ConsoleWindow::saveSoon() {
+    // The first change starts the timer and later ones leave it running, so the write follows
+    // within the interval even while the operator keeps typing.
+    if (!m_diskSave.isActive())
+        m_diskSave.start();
+}
+
+void ConsoleWindow::setTabOrder() {
+    // The player buttons come first, home then away; everything else follows in its own order.
+    QList<QWidget *> order;
+    for (int i = 0; i < PlayerRows; ++i)
+        order.append(m_sheet.home.buttons[i]);
+    for (int i = 0; i < PlayerRows; ++i)
+        order.append(m_sheet.away.buttons[i]);
+    const QList<QWidget *> all = centralWidget()->findChildren<QWidget *>();
+    for (QWidget *widget : all) {
+        if (widget->focusPolicy() & Qt::TabFocus && widget->parentWidget() == centralWidget() &&
+            !order.contains(widget))
+            order.append(widget);
+    }
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void ConsoleWindow::watchTextBoxKeys() {
+    // Text boxes (and the period box for its line edit) claim Ctrl+C for copying before any
+    // shortcut is looked at; the window takes the key from them so that "閉じる" works wherever the
+    // focus is. The undo keys go the other way: in a text box they act on the typing there, on
+    // every platform (on X11 Qt's boxes would let Ctrl+Y through to "やり直し").
+    const QList<QWidget *> all = centralWidget()->findChildren<QWidget *>();
+    for (QWidget *widget : all) {
+        if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget) ||
+            qobject_cast<QComboBox *>(widget))
+            widget->installEventFilter(this);
+    }
+}
+
+bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isCloseKey(key)) {
+            event->ignore();
+            return true;
+        }
+        if (typingKey(key) != TypingKey::None) {
+            event->accept();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress) {
+        if (const TypingKey key = typingKey(static_cast<QKeyEvent *>(event));
+            key != TypingKey::None) {
+            undoTyping(watched, key);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ConsoleWindow::startUp() {
+    m_clock->start();
+    m_sheet.clock->setText(QStringLiteral("0"));
+    m_sheet.period->setEditText(QStringLiteral("1st"));
+    m_sheet.period->addItems({QStringLiteral("1st"), QStringLiteral("2nd"), QStringLiteral("Ex1st"),
+                              QStringLiteral("Ex2nd"), QStringLiteral("PK")});
+    // A new option button is not checked, so this only states that no event kind is selected.
+    m_sheet.options[static_cast<int>(EventKind::NoEvent)]->setChecked(false);
+    for (Side side : {Side::Home, Side::Away}) {
+        SideCells &cells = m_sheet.cells(side);
+        qint64 total = 0;
+        // The cells are empty here; an empty or unreadable cell counts as no goals.
+        for (QLineEdit *goal : cells.goals)
+            total += readGoalCount(goal->text(), side).value_or(0);
+        cells.score->setText(QString::number(total));
+    }
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "common/dialogs.h"
+#include "console/match_clock.h"
+#include "console/match_sheet.h"
+#include "console/recovery/match_snapshot.h"
+#include "console/recovery/recovery_files.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class MatchLog;
+class MatchLogWindow;
+class QPushButton;
+class QRadioButton;
+class QUndoCommand;
+class QUndoStack;
+
+// The clocks the console runs on; tests pass their own.
+struct ConsoleClocks {
+    MatchClock::TimeSource monotonic;
+    MatchClock::WallClock wall;
+};
+
+// Kicktalk's one window, "Live": both squads, the clock, the event kinds and the report box.
+class ConsoleWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `dialogs` answers the window's modal questions; without one the window uses real dialogs.
+    // `clocks` are the clock's monotonic and wall clocks, the real ones unless a test passes its
+    // own.
+    explicit ConsoleWindow(Dialogs *dialogs = nullptr, QWidget *parent = nullptr,
+                           ConsoleClocks clocks = {});
+    ~ConsoleWindow() override;
+
+    MatchSheet &sheet() { return m_sheet; }
+    MatchClock &clock() { return *m_clock; }
+    MatchLog &log() { return *m_log; }
+
+    // "実況ログ": shows the log window, made on first use.
+    MatchLogWindow &showLog();
+    // Writes the match to this run's recovery file if it changed since the last write (or, for
+    // a write to disk, if the last one was quick).
+    void saveMatch(RecoveryFiles::Durability durability = RecoveryFiles::Durability::Quick);
+
+    // The operations of the match, one step each, for "元に戻す" and "やり直し".
+    QUndoStack &undoStack() { return *m_undoStack; }
+
+    // Every operation of the window runs through here: `operation` changes the sheet and gives
+    // back the step that takes that change back, or nothing when it changed nothing; the step
+    // goes on the undo stack, and the match goes to the recovery file.
+    void runOperation(const std::function<std::unique_ptr<QUndoCommand>()> &operation);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildTopStrip(QWidget *area);
+    void buildPlayerRows(QWidget *area);
+    void buildManagerRow(QWidget *area);
+    void buildMiddleColumn(QWidget *area);
+    void buildReportBox(QWidget *area);
+    void buildMenus();
+    void addKindKey(QRadioButton *option, int number);
+    void bindEvents();
+    void recordPlayerStep(Side side, int row);
+    void setTabOrder();
+    void watchTextBoxKeys();
+    void startUp();
+    void watchTyping();
+    // Writes the match to disk shortly, however long the typing goes on.
+    void saveSoon();
+    // "前回の試合を復元": the step that puts back the newest match of an earlier run, or nothing
+    // when there is none to read.
+    std::unique_ptr<QUndoCommand> restoreStep();
+
+    MatchSheet m_sheet;
+    MatchClock *m_clock = nullptr;
+    Dialogs *m_givenDialogs;
+    QUndoStack *m_undoStack = nullptr;
+    WindowDialogs m_dialogs;
+    QAction *m_close = nullptr;
+    // The command buttons that are not the sheet's: Command5, Command6, Command7, Command4,
+    // Command8, Command3 and Command9.
+    QPushButton *m_homeLoad = nullptr;
+    QPushButton *m_awayLoad = nullptr;
+    QPushButton *m_kickOff = nullptr;
+    QPushButton *m_cheer = nullptr;
+    QPushButton *m_nearMiss = nullptr;
+    QPushButton *m_status = nullptr;
+    QPushButton *m_timeUp = nullptr;
+    MatchLog *m_log = nullptr;
+    MatchLogWindow *m_logWindow = nullptr;
+    RecoveryFiles m_recovery;
+    MatchRecord m_saved; // what the recovery file holds, or the start-up state
+    bool m_savedOnDisk = true;
+    QTimer m_diskSave;
+    bool m_toldWriteFailure = false;
+};

@@ -1,0 +1,114 @@
+#include "console/log/match_log_window.h"
+
+#include "common/result.h"
+#include "console/log/match_log.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QListView>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace {
+
+// The entries, with Enter copying the current one again.
+class LogView : public QListView {
+public:
+    explicit LogView(MatchLogWindow *window)
+        : QListView(window)
+        , m_window(window) {}
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            m_window->copyCurrent();
+            return;
+        }
+        QListView::keyPressEvent(event);
+    }
+
+private:
+    MatchLogWindow *m_window;
+};
+
+Problem writeText(const QString &path, const QString &text) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
+        return QStringLiteral("実況ログを「%1」に保存できませんでした（%2）。")
+            .arg(QDir::toNativeSeparators(path), file.errorString());
+    return std::nullopt;
+}
+
+} // namespace
+
+MatchLogWindow::MatchLogWindow(MatchLog &log, Dialogs *dialogs, QWidget *console)
+    : QWidget(console, Qt::Window)
+    , m_log(log)
+    , m_dialogs(dialogs, this) {
+    setObjectName(QStringLiteral("MatchLog"));
+    setWindowTitle(QStringLiteral("実況ログ"));
+
+    m_view = new LogView(this);
+    m_view->setObjectName(QStringLiteral("entries"));
+    m_view->setModel(&m_log);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setUniformItemSizes(false);
+    auto *saveButton = new QPushButton(QStringLiteral("保存…"), this);
+    saveButton->setObjectName(QStringLiteral("save"));
+    saveButton->setAutoDefault(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_view);
+    layout->addWidget(saveButton, 0, Qt::AlignRight);
+    resize(560, 360);
+
+    addShortcut(QKeySequence::Copy, [this] { copySelected(); });
+    addShortcut(QKeySequence::SelectAll, [this] { m_view->selectAll(); });
+    connect(m_view, &QListView::doubleClicked, this, &MatchLogWindow::copyCurrent);
+    connect(saveButton, &QPushButton::clicked, this, &MatchLogWindow::save);
+    // The newest entry stays in sight.
+    connect(&m_log, &QAbstractItemModel::rowsInserted, m_view, &QListView::scrollToBottom);
+    connect(&m_log, &QAbstractItemModel::modelReset, m_view, &QListView::scrollToBottom);
+    m_view->scrollToBottom();
+}
+
+template <typename Slot> void MatchLogWindow::addShortcut(QKeySequence keys, Slot slot) {
+    auto *action = new QAction(this);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, slot);
+    addAction(action);
+}
+
+void MatchLogWindow::copyCurrent() {
+    const QModelIndex current = m_view->currentIndex();
+    if (current.isValid())
+        QGuiApplication::clipboard()->setText(current.data(MatchLog::TextRole).toString());
+}
+
+void MatchLogWindow::copySelected() {
+    QModelIndexList rows = m_view->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    QString text;
+    for (const QModelIndex &row : rows)
+        text += row.data(MatchLog::TextRole).toString() + QStringLiteral("\r\n");
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void MatchLogWindow::save() {
+    const QString path = m_dialogs->chooseFileToSave(
+        QStringLiteral("logFile"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QString());
+    if (path.isEmpty())
+        return;
+    if (const Problem problem = writeText(path, m_log.fileText()))
+        m_dialogs->showMessage(*problem);
+}

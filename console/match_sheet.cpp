@@ -1,0 +1,74 @@
+#include "console/match_sheet.h"
+
+#include "common/line_breaks.h"
+#include "console/log/match_log.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextDocument>
+
+QColor colourFromNumber(int colourNumber) {
+    return QColor(colourNumber & 0xff, (colourNumber >> 8) & 0xff, (colourNumber >> 16) & 0xff);
+}
+
+std::optional<EventKind> MatchSheet::selectedKind() const {
+    const int id = optionGroup->checkedId();
+    if (id < 0)
+        return std::nullopt;
+    return static_cast<EventKind>(id);
+}
+
+void MatchSheet::selectKind(std::optional<EventKind> kind) {
+    if (kind) {
+        options[static_cast<int>(*kind)]->setChecked(true);
+        return;
+    }
+    // An exclusive group never lets its checked button go, so lift the rule for a moment.
+    optionGroup->setExclusive(false);
+    for (QRadioButton *option : options)
+        option->setChecked(false);
+    optionGroup->setExclusive(true);
+}
+
+QString MatchSheet::reportText() const {
+    // The raw text: toPlainText() would turn a no-break space into a plain one.
+    return withCrLf(report->document()->toRawText());
+}
+
+void MatchSheet::setReportText(const QString &text) {
+    report->setPlainText(withLf(text));
+}
+
+QString MatchSheet::periodText() const {
+    return period->currentText();
+}
+
+void MatchSheet::copyReport() const {
+    const QString text = reportText();
+    QGuiApplication::clipboard()->setText(text);
+    if (log)
+        log->append(text);
+}
+
+void markName(QLineEdit *nameCell, int colourNumber) {
+    QPalette palette = nameCell->palette();
+    palette.setColor(QPalette::Base, colourFromNumber(colourNumber));
+    nameCell->setPalette(palette);
+}
+
+void MatchSheet::setButtonState(QPushButton *button, bool enabled, bool shown) {
+    if ((!enabled || !shown) && button->window()->focusWidget() == button) {
+        const std::optional<EventKind> kind = selectedKind();
+        options[static_cast<int>(kind.value_or(EventKind::NoEvent))]->setFocus(
+            Qt::OtherFocusReason);
+    }
+    button->setEnabled(enabled);
+    button->setVisible(shown);
+}

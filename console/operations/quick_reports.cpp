@@ -1,0 +1,79 @@
+#include "console/operations/quick_reports.h"
+
+#include "console/match_sheet.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <optional>
+
+namespace {
+
+QString crLf() {
+    return QStringLiteral("\r\n");
+}
+
+QString homeName(const MatchSheet &sheet) {
+    return sheet.home.names[TeamRow]->text();
+}
+QString awayName(const MatchSheet &sheet) {
+    return sheet.away.names[TeamRow]->text();
+}
+
+// What stands before a picture for the selected kind, in halfwidth katakana; nullopt when the
+// kind leaves the report box as it is.
+std::optional<QString> pictureLead(std::optional<EventKind> kind) {
+    if (!kind)
+        return std::nullopt;
+    switch (*kind) {
+    case EventKind::Goal:
+        return QStringLiteral("\uFF7A\uFF9E\uFF70\uFF99"); // ｺﾞｰﾙ
+    case EventKind::RedCard:
+        return QStringLiteral("\uFF9A\uFF6F\uFF84\uFF9E\uFF76\uFF70\uFF84\uFF9E"); // ﾚｯﾄﾞｶｰﾄﾞ
+    case EventKind::YellowCard:
+        return QStringLiteral("\uFF72\uFF74\uFF9B\uFF70\uFF76\uFF70\uFF84\uFF9E"); // ｲｴﾛｰｶｰﾄﾞ
+    case EventKind::FreeKick:
+        return QStringLiteral("\uFF8C\uFF98\uFF70\uFF77\uFF6F\uFF78"); // ﾌﾘｰｷｯｸ
+    case EventKind::CornerKick:
+        return QStringLiteral("\uFF7A\uFF70\uFF85\uFF70\uFF77\uFF6F\uFF78"); // ｺｰﾅｰｷｯｸ
+    case EventKind::PenaltyKick:
+        return QStringLiteral("PK");
+    case EventKind::NoEvent:
+        return QString();
+    case EventKind::SubIn:
+    case EventKind::SubOut:
+        break;
+    }
+    return std::nullopt;
+}
+
+void composePictureLine(MatchSheet &sheet, QStringView picture) {
+    if (const std::optional<QString> lead = pictureLead(sheet.selectedKind()))
+        sheet.setReportText(*lead + picture.toString());
+}
+
+} // namespace
+
+void statusReport(MatchSheet &sheet) {
+    sheet.setReportText(sheet.periodText() + QStringLiteral("  ") + sheet.clock->text() +
+                        QStringLiteral(" ") + crLf() + homeName(sheet) + QStringLiteral(" ") +
+                        sheet.home.score->text() + QStringLiteral("-") + sheet.away.score->text() +
+                        QStringLiteral(" ") + awayName(sheet));
+    sheet.copyReport();
+}
+
+void timeUpReport(MatchSheet &sheet) {
+    sheet.setReportText(QStringLiteral("Time Up") + crLf() + homeName(sheet) +
+                        QStringLiteral("  ") + sheet.home.score->text() + QStringLiteral(" - ") +
+                        sheet.away.score->text() + QStringLiteral("  ") + awayName(sheet));
+    sheet.copyReport();
+}
+
+void cheerReport(MatchSheet &sheet) {
+    composePictureLine(sheet, cheerArt);
+    sheet.copyReport();
+}
+
+void nearMissReport(MatchSheet &sheet) {
+    composePictureLine(sheet, nearMissArt);
+}

@@ -1,0 +1,61 @@
+#include "console/operations/roster_load.h"
+
+#include "common/dialogs.h"
+#include "common/roster_file.h"
+#include "common/roster_folder.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace {
+
+static_assert(NameRows == RosterSize, "a roster fills every name cell of a side");
+
+const QString FirstDialog = QStringLiteral("CommonDialog1");
+const QString AwayRetryDialog = QStringLiteral("CommonDialog2");
+
+QString askAgain(Dialogs &dialogs, const QString &dialogName) {
+    dialogs.showMessage(QStringLiteral("ファイルを選んでください"));
+    return dialogs.chooseFileToOpen(dialogName, rosterFolder());
+}
+
+QString chooseRoster(Side side, Dialogs &dialogs) {
+    const QString path = dialogs.chooseFileToOpen(FirstDialog, rosterFolder());
+    if (!path.isEmpty())
+        return path;
+    return side == Side::Home ? askForFile(dialogs) : askAgain(dialogs, AwayRetryDialog);
+}
+
+// The most characters every name cell of the side holds.
+int cellLimit(const SideCells &cells) {
+    const auto shortest = std::min_element(
+        cells.names.cbegin(), cells.names.cend(),
+        [](const QLineEdit *a, const QLineEdit *b) { return a->maxLength() < b->maxLength(); });
+    return (*shortest)->maxLength();
+}
+
+} // namespace
+
+QString askForFile(Dialogs &dialogs) {
+    return askAgain(dialogs, FirstDialog);
+}
+
+void loadRoster(MatchSheet &sheet, Side side, Dialogs &dialogs) {
+    const QString path = chooseRoster(side, dialogs);
+    if (path.isEmpty())
+        return;
+    const Result<RosterValues> roster = readRosterFile(path);
+    if (!roster.ok()) {
+        dialogs.showMessage(roster.problem());
+        return;
+    }
+    SideCells &cells = sheet.cells(side);
+    if (const Problem problem = tooLongForBoxes(roster.value(), cellLimit(cells), path)) {
+        dialogs.showMessage(*problem);
+        return;
+    }
+    for (int row = 0; row < NameRows; ++row)
+        cells.names[row]->setText((roster.value())[row]);
+    rememberRosterFolder(path);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "console/log/match_log.h"
+#include "console/match_sheet.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class MatchClock;
+
+// One side of a match as values: what its cells show.
+struct SideRecord {
+    std::array<QString, NameRows> names;
+    std::array<std::optional<int>, NameRows> marks; // a name cell's colour number, if marked
+    std::array<QString, PlayerRows> goals;
+    std::array<QString, PlayerRows> yellows;
+    std::array<bool, ButtonRows> withdrawn{};
+    QString score;
+
+    bool operator==(const SideRecord &other) const;
+};
+
+// A whole running match as one plain value: every cell, the marks, the withdrawn buttons, the
+// period, the event kind, the report box, the match log and the clock's last kick-off. It is
+// taken from the window and put back into it, and it is what the recovery file holds.
+struct MatchRecord {
+    SideRecord home;
+    SideRecord away;
+    QString period;
+    std::optional<EventKind> kind;
+    QString report; // the report box's lines joined by '\n', every other character as typed
+    LogEntries log;
+    QDateTime kickOff; // UTC
+
+    bool operator==(const MatchRecord &other) const;
+    bool operator!=(const MatchRecord &other) const { return !(*this == other); }
+};
+
+MatchRecord takeRecord(const MatchSheet &sheet, const MatchLog &log, const MatchClock &clock);
+// Puts a record into the window; the clock counts on from the record's kick-off.
+void applyRecord(const MatchRecord &record, MatchSheet &sheet, MatchLog &log, MatchClock &clock);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/result.h"
+#include "console/recovery/match_snapshot.h"
+#include "console/recovery/snapshot_json.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+// The recovery files in the user's local data folder. Each run of Kicktalk keeps its match in a
+// folder of its own, named by the run's start time and held with a lock for as long as the run
+// lasts, so that no other run writes or removes it. Only the newest matches are kept.
+//
+// A write never replaces a file: it adds the next numbered file of the run and then removes
+// the one before, and a reader takes the newest file that reads whole. So a kill at any moment
+// leaves the previous record or the new one, and a write costs no more than writing the file
+// (replacing a file by renaming over it costs several times as much on ext4).
+class RecoveryFiles {
+public:
+    static constexpr int KeptMatches = 10;
+
+    // How a write reaches the disk.
+    enum class Durability {
+        Quick,  // returns once the system holds the file, before the disk does
+        OnDisk, // waits for the disk (QSaveFile), so that a power cut keeps it too
+    };
+
+    explicit RecoveryFiles(const QDateTime &startUtc = QDateTime::currentDateTimeUtc());
+    ~RecoveryFiles();
+
+    // <local data folder>/matches
+    static QString folder();
+
+    // Writes the running match. The first write creates and locks this run's folder; the first
+    // that succeeds removes the oldest matches beyond KeptMatches.
+    Problem write(const MatchRecord &record, Durability durability);
+
+    // The folder of the newest match other than this run's, or an empty string when there is
+    // none.
+    QString previousMatch() const;
+    // The match kept in a run's folder. A problem names the file that cannot be read.
+    static Result<MatchRecord> read(const QString &matchFolder);
+
+private:
+    Problem claimFolder();
+    void removeOldMatches() const;
+
+    QString m_stamp;
+    QString m_folder; // this run's, once claimed
+    std::unique_ptr<QLockFile> m_lock;
+    RecordEncoder m_encoder;
+    QString m_lastFile; // the newest file written
+    qint64 m_generation = 0;
+    bool m_oldMatchesRemoved = false;
+};

@@ -1,0 +1,127 @@
+#include "console/undo/sheet_step.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+namespace {
+
+// A text place is a text box, the report box or a score label.
+QString textOf(const QWidget *cell) {
+    if (auto *box = qobject_cast<const QLineEdit *>(cell))
+        return box->text();
+    // The raw text: toPlainText() would turn a no-break space into a plain one.
+    if (auto *report = qobject_cast<const QPlainTextEdit *>(cell))
+        return report->document()->toRawText();
+    return static_cast<const QLabel *>(cell)->text();
+}
+
+void setTextOf(QWidget *cell, const QString &text) {
+    if (auto *box = qobject_cast<QLineEdit *>(cell))
+        box->setText(text);
+    else if (auto *report = qobject_cast<QPlainTextEdit *>(cell))
+        report->setPlainText(text);
+    else
+        static_cast<QLabel *>(cell)->setText(text);
+}
+
+} // namespace
+
+PlaceValue readPlace(const SheetPlace &place) {
+    switch (place.aspect) {
+    case SheetPlace::Aspect::Text:
+        return textOf(place.cell);
+    case SheetPlace::Aspect::BackColour:
+        return place.cell->palette();
+    case SheetPlace::Aspect::Button:
+        return ButtonState{place.cell->isEnabled(), !place.cell->isHidden()};
+    }
+    Q_UNREACHABLE();
+}
+
+void writePlace(MatchSheet &sheet, const SheetPlace &place, const PlaceValue &value) {
+    switch (place.aspect) {
+    case SheetPlace::Aspect::Text:
+        setTextOf(place.cell, std::get<QString>(value));
+        return;
+    case SheetPlace::Aspect::BackColour:
+        place.cell->setPalette(std::get<QPalette>(value));
+        return;
+    case SheetPlace::Aspect::Button: {
+        const auto state = std::get<ButtonState>(value);
+        sheet.setButtonState(static_cast<QPushButton *>(place.cell), state.enabled, state.shown);
+        return;
+    }
+    }
+}
+
+QList<PlaceValue> readPlaces(const QList<SheetPlace> &places) {
+    QList<PlaceValue> values;
+    values.reserve(places.size());
+    for (const SheetPlace &place : places)
+        values.append(readPlace(place));
+    return values;
+}
+
+QList<SheetPlace> playerEventPlaces(const MatchSheet &sheet, Side side, int row) {
+    using Aspect = SheetPlace::Aspect;
+    const SideCells &cells = sheet.cells(side);
+    QList<SheetPlace> places = {{cells.names[row], Aspect::BackColour},
+                                {cells.buttons[row], Aspect::Button},
+                                {cells.score, Aspect::Text},
+                                {sheet.report, Aspect::Text}};
+    if (row < PlayerRows) {
+        places.append({cells.goals[row], Aspect::Text});
+        places.append({cells.yellows[row], Aspect::Text});
+    }
+    return places;
+}
+
+QList<SheetPlace> reportPlaces(const MatchSheet &sheet) {
+    return {{sheet.report, SheetPlace::Aspect::Text}};
+}
+
+QList<SheetPlace> namePlaces(const MatchSheet &sheet, Side side) {
+    QList<SheetPlace> places;
+    for (QLineEdit *name : sheet.cells(side).names)
+        places.append({name, SheetPlace::Aspect::Text});
+    return places;
+}
+
+SheetStep::SheetStep(MatchSheet &sheet, const QString &name, QList<Change> changes,
+                     QUndoCommand *parent)
+    : QUndoCommand(name, parent)
+    , m_sheet(sheet)
+    , m_changes(std::move(changes)) {}
+
+void SheetStep::undo() {
+    for (auto change = m_changes.crbegin(); change != m_changes.crend(); ++change)
+        writePlace(m_sheet, change->place, change->before);
+}
+
+void SheetStep::redo() {
+    if (!m_pushed) {
+        m_pushed = true;
+        return;
+    }
+    for (const Change &change : std::as_const(m_changes))
+        writePlace(m_sheet, change.place, change.after);
+}
+
+std::unique_ptr<SheetStep> recordStep(MatchSheet &sheet, const QString &name,
+                                      const QList<SheetPlace> &places,
+                                      const std::function<void()> &operation) {
+    const QList<PlaceValue> before = readPlaces(places);
+    operation();
+    QList<SheetStep::Change> changes;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        PlaceValue after = readPlace(places[i]);
+        if (after != before[i])
+            changes.append({places[i], before[i], std::move(after)});
+    }
+    if (changes.isEmpty())
+        return nullptr;
+    return std::make_unique<SheetStep>(sheet, name, std::move(changes));
+}

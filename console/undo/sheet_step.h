@@ -1,0 +1,81 @@
+#pragma once
+
+#include "console/match_sheet.h"
+
+#include <QList>
+#include <QPalette>
+#include <QString>
+#include <QUndoCommand>
+
+#include <functional>
+#include <memory>
+#include <variant>
+
+class QWidget;
+
+// One thing on the sheet that an operation can change.
+struct SheetPlace {
+    enum class Aspect {
+        Text,       // of a text box, a score label, the period box or the report box
+        BackColour, // of a name cell, where the mark colours go
+        Button,     // whether a player button is enabled and shown
+    };
+    QWidget *cell = nullptr;
+    Aspect aspect = Aspect::Text;
+};
+
+struct ButtonState {
+    bool enabled = true;
+    bool shown = true;
+    bool operator==(const ButtonState &other) const {
+        return enabled == other.enabled && shown == other.shown;
+    }
+    bool operator!=(const ButtonState &other) const { return !(*this == other); }
+};
+
+// What a place holds: a text, a palette or a button's state, as its aspect says.
+using PlaceValue = std::variant<QString, QPalette, ButtonState>;
+
+PlaceValue readPlace(const SheetPlace &place);
+void writePlace(MatchSheet &sheet, const SheetPlace &place, const PlaceValue &value);
+QList<PlaceValue> readPlaces(const QList<SheetPlace> &places);
+
+// What a player event on `row` of `side` can change: the row's goal and yellow cells, the
+// name's colour and the button, the side's score and the report box.
+QList<SheetPlace> playerEventPlaces(const MatchSheet &sheet, Side side, int row);
+// What a quick report can change: the report box.
+QList<SheetPlace> reportPlaces(const MatchSheet &sheet);
+// What a roster load can change: the side's 25 name cells.
+QList<SheetPlace> namePlaces(const MatchSheet &sheet, Side side);
+
+// One step on the undo stack: the places an operation changed, each with what it held before
+// and after. Undo writes the befores and redo the afters, and nothing else: neither re-reads a
+// cell, composes a line or copies to the clipboard.
+class SheetStep : public QUndoCommand {
+public:
+    struct Change {
+        SheetPlace place;
+        PlaceValue before;
+        PlaceValue after;
+    };
+
+    SheetStep(MatchSheet &sheet, const QString &name, QList<Change> changes,
+              QUndoCommand *parent = nullptr);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    MatchSheet &m_sheet;
+    QList<Change> m_changes;
+    // The operation made the changes before the step was pushed, so the push's redo has
+    // nothing left to do.
+    bool m_pushed = false;
+};
+
+// Runs `operation`, which changes nothing on the sheet outside `places`, and gives back the step
+// named `name` that takes back and makes again what it changed there; nothing when it changed
+// nothing.
+std::unique_ptr<SheetStep> recordStep(MatchSheet &sheet, const QString &name,
+                                      const QList<SheetPlace> &places,
+                                      const std::function<void()> &operation);

@@ -1,0 +1,326 @@
+#include "rosterpad/roster_window.h"
+
+#include "common/control_place.h"
+#include "common/dialogs.h"
+#include "common/line_breaks.h"
+#include "common/roster_folder.h"
+#include "common/row_tool_tip.h"
+#include "common/twips.h"
+#include "rosterpad/roster_layout.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+namespace Layout = RosterpadLayout;
+
+namespace {
+
+constexpr int ManagerRow = RosterSize - 2;
+constexpr int TeamRow = RosterSize - 1;
+static_assert(Layout::PlayerRows == ManagerRow, "the roster's rows are the players, then two");
+
+const QString Caption = QStringLiteral("Form1");
+const QString FileDialog = QStringLiteral("CommonDialog1");
+
+QLabel *label(QWidget *area, const ControlPlace &place, Qt::Alignment alignment) {
+    auto *l = new QLabel(place.caption, area);
+    l->setObjectName(place.name);
+    l->setAlignment(alignment | Qt::AlignTop);
+    return l;
+}
+
+QLineEdit *box(QWidget *area, const ControlPlace &place) {
+    auto *b = new QLineEdit(area);
+    putInPlace(b, place);
+    return b;
+}
+
+QAction *addCommand(QMenu *menu, const char *name, const QString &caption, QKeySequence shortcut) {
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+Question stalePreviewQuestion() {
+    return {QStringLiteral(
+                "プレビューは今のボックスの内容ではありません。保存する前に組み立てますか？\n"
+                "「いいえ」ならプレビューをそのまま保存します。"),
+            {Choice::Yes, Choice::No, Choice::Cancel},
+            Choice::Yes,
+            Choice::Cancel};
+}
+
+Question unsavedChangesQuestion(const QString &file) {
+    const QString roster = file.isEmpty()
+                               ? QStringLiteral("メンバー表")
+                               : QStringLiteral("「%1」").arg(QFileInfo(file).fileName());
+    return {QStringLiteral("%1は変更されています。変更を保存しますか？").arg(roster),
+            {Choice::Save, Choice::Discard, Choice::Cancel},
+            Choice::Save,
+            Choice::Cancel};
+}
+
+// A value read from a file may span lines, which no box can hold: its line breaks become blanks.
+// Returns the rows changed so.
+QList<int> joinLines(RosterValues &values) {
+    QList<int> joined;
+    for (int row = 0; row < RosterSize; ++row) {
+        const QString oneLine = withLf(values[row]).replace(u'\n', u' ');
+        if (oneLine == values[row])
+            continue;
+        values[row] = oneLine;
+        joined.append(row);
+    }
+    return joined;
+}
+
+QString joinedLinesMessage(const QString &path, const QList<int> &rows) {
+    QStringList boxes;
+    for (int row : rows)
+        boxes.append(rosterBoxName(row));
+    return QStringLiteral("「%1」の%2の値は複数行にわたるため、改行を空白にして開きました。")
+        .arg(QDir::toNativeSeparators(path), boxes.join(QStringLiteral("・")));
+}
+
+} // namespace
+
+RosterWindow::RosterWindow(Dialogs *dialogs, QWidget *parent)
+    : QMainWindow(parent)
+    , m_dialogs(dialogs, this) {
+    setObjectName(Caption);
+    setWindowTitle(Caption);
+    auto *area = new QWidget(this);
+    area->setObjectName(QStringLiteral("client"));
+    setCentralWidget(area);
+    buildLabels(area);
+    buildBoxes(area);
+    buildPreview(area);
+    buildMenus();
+    setTabOrder();
+
+    resize(twipsToPixels(Layout::ClientWidth),
+           twipsToPixels(Layout::ClientHeight) + menuBar()->sizeHint().height());
+    m_boxes[0]->setFocus();
+}
+
+RosterWindow::~RosterWindow() = default;
+
+void RosterWindow::buildLabels(QWidget *area) {
+    placeInTwips(label(area, Layout::TeamHead, Qt::AlignRight), Layout::TeamHead.place);
+    QLabel *manager = label(area, Layout::ManagerHead, Qt::AlignHCenter);
+    manager->adjustSize();
+    manager->move(twipsToPixels(Layout::ManagerHead.place.left),
+                  twipsToPixels(Layout::ManagerHead.place.top));
+}
+
+void RosterWindow::buildBoxes(QWidget *area) {
+    for (int row = 0; row < Layout::PlayerRows; ++row)
+        m_boxes[row] = box(area, {Layout::PlayerBoxes, row});
+    m_boxes[ManagerRow] = box(area, Layout::ManagerBox);
+    m_boxes[TeamRow] = box(area, Layout::TeamBox);
+    for (int row = 0; row < RosterSize; ++row) {
+        keepRowToolTip(m_boxes[row], rosterRowName(row));
+        connect(m_boxes[row], &QLineEdit::textChanged, this, &RosterWindow::noteChange);
+    }
+}
+
+void RosterWindow::buildPreview(QWidget *area) {
+    m_preview = new QPlainTextEdit(area);
+    putInPlace(m_preview, Layout::Preview);
+    m_preview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab moves on to the button: a TAB character has no place in a roster.
+    m_preview->setTabChangesFocus(true);
+    connect(m_preview, &QPlainTextEdit::textChanged, this, &RosterWindow::noteChange);
+
+    const ControlPlace compose(Layout::Compose);
+    m_compose = new QPushButton(compose.caption, area);
+    putInPlace(m_compose, compose);
+    m_compose->setAutoDefault(false);
+    connect(m_compose, &QPushButton::clicked, this, &RosterWindow::composeRoster);
+}
+
+void RosterWindow::buildMenus() {
+    QMenu *control = menuBar()->addMenu(QStringLiteral("コントロール"));
+    control->setObjectName(QStringLiteral("ctr"));
+    QAction *newRoster =
+        addCommand(control, "new", QStringLiteral("新規(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(newRoster, &QAction::triggered, this, &RosterWindow::newRoster);
+    QAction *open = addCommand(control, "open", QStringLiteral("開く(&O)…"),
+                               QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(open, &QAction::triggered, this, &RosterWindow::openRoster);
+    QAction *save =
+        addCommand(control, "save", QStringLiteral("保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(save, &QAction::triggered, this, &RosterWindow::saveRoster);
+    // The shortcuts stay alive while the menu is closed.
+    addActions({newRoster, open, save});
+    QAction *end = control->addAction(QStringLiteral("終了"));
+    end->setObjectName(QStringLiteral("End"));
+    connect(end, &QAction::triggered, this, &QWidget::close);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+    help->setObjectName(QStringLiteral("Help"));
+    QAction *info = help->addAction(QStringLiteral("バージョン情報"));
+    info->setObjectName(QStringLiteral("VarInfo"));
+    connect(info, &QAction::triggered, this, [this] { m_dialogs->showAbout(); });
+}
+
+void RosterWindow::setTabOrder() {
+    // Players 1 to 23, the manager, then the team name, though that box stands at the top.
+    QList<QWidget *> order(m_boxes.cbegin(), m_boxes.cend());
+    order.append(m_preview);
+    order.append(m_compose);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+bool RosterWindow::composeRoster() {
+    const RosterValues boxes = boxTexts();
+    const Result<QString> roster = ::composeRoster(boxes);
+    if (!roster.ok()) {
+        m_dialogs->showMessage(roster.problem());
+        return false;
+    }
+    // A multi-line box keeps '\n' breaks; CR LF would show as two. The same text again is no
+    // change to save.
+    const QString preview = withLf(roster.value());
+    if (withLf(m_preview->document()->toRawText()) != preview)
+        m_preview->setPlainText(preview);
+    m_composedFrom = boxes;
+    return true;
+}
+
+bool RosterWindow::saveRoster() {
+    if (!previewShowsTheBoxes()) {
+        const Choice choice = m_dialogs->ask(stalePreviewQuestion());
+        if (choice == Choice::Cancel || (choice == Choice::Yes && !composeRoster()))
+            return false;
+    }
+    const QFileInfo file(m_file);
+    const bool offerTheFile = !m_file.isEmpty() && file.absoluteDir().exists();
+    const QString path =
+        m_dialogs->chooseFileToSave(FileDialog, offerTheFile ? file.absolutePath() : rosterFolder(),
+                                    offerTheFile ? file.fileName() : QString());
+    if (path.isEmpty())
+        return false;
+    // The raw text, as toPlainText() would turn a no-break space into a plain one.
+    if (const Problem problem = ::saveRoster(path, m_preview->document()->toRawText())) {
+        m_dialogs->showMessage(*problem);
+        return false;
+    }
+    rememberRosterFolder(path);
+    setCurrentFile(path);
+    return true;
+}
+
+void RosterWindow::newRoster() {
+    if (!mayReplaceTheRoster())
+        return;
+    showRoster(RosterValues(), QString());
+    m_composedFrom.reset();
+    setCurrentFile(QString());
+    m_boxes[0]->setFocus();
+}
+
+void RosterWindow::openRoster() {
+    if (!mayReplaceTheRoster())
+        return;
+    const QString path = m_dialogs->chooseFileToOpen(FileDialog, rosterFolder());
+    if (path.isEmpty())
+        return;
+    Result<RosterValues> read = readRosterFile(path);
+    if (!read.ok()) {
+        m_dialogs->showMessage(read.problem());
+        return;
+    }
+    RosterValues values = std::move(read).value();
+    if (const Problem problem = tooLongForBoxes(values, m_boxes[0]->maxLength(), path)) {
+        m_dialogs->showMessage(*problem);
+        return;
+    }
+    const QList<int> joined = joinLines(values);
+    // Values as read always compose; should one not, nothing is opened.
+    const Result<QString> preview = ::composeRoster(values);
+    if (!preview.ok()) {
+        m_dialogs->showMessage(preview.problem());
+        return;
+    }
+    showRoster(values, withLf(preview.value()));
+    rememberRosterFolder(path);
+    setCurrentFile(path);
+    if (joined.isEmpty())
+        return;
+    // The boxes no longer hold what the file does.
+    noteChange();
+    m_dialogs->showMessage(joinedLinesMessage(path, joined));
+}
+
+void RosterWindow::closeEvent(QCloseEvent *event) {
+    if (mayReplaceTheRoster())
+        event->accept();
+    else
+        event->ignore();
+}
+
+RosterValues RosterWindow::boxTexts() const {
+    RosterValues texts;
+    for (int row = 0; row < RosterSize; ++row)
+        texts[row] = m_boxes[row]->text();
+    return texts;
+}
+
+bool RosterWindow::previewShowsTheBoxes() const {
+    if (m_composedFrom)
+        return *m_composedFrom == boxTexts();
+    // Never composed: a preview typed into an empty form is the roster as it stands, while an
+    // empty preview is no roster at all.
+    return boxTexts() == RosterValues() && !m_preview->document()->isEmpty();
+}
+
+bool RosterWindow::mayReplaceTheRoster() {
+    if (!m_unsaved)
+        return true;
+    switch (m_dialogs->ask(unsavedChangesQuestion(m_file))) {
+    case Choice::Save:
+        return saveRoster();
+    case Choice::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RosterWindow::showRoster(const RosterValues &values, const QString &preview) {
+    for (int row = 0; row < RosterSize; ++row)
+        m_boxes[row]->setText(values[row]);
+    m_preview->setPlainText(preview);
+    m_composedFrom = values;
+}
+
+void RosterWindow::setCurrentFile(const QString &path) {
+    m_file = path;
+    m_unsaved = false;
+    updateCaption();
+}
+
+void RosterWindow::noteChange() {
+    m_unsaved = true;
+    updateCaption();
+}
+
+void RosterWindow::updateCaption() {
+    // Until a file is opened or saved the caption is the bare window name, with no mark.
+    if (m_file.isEmpty()) {
+        setWindowTitle(Caption);
+        return;
+    }
+    setWindowTitle(QStringLiteral("%1 - %2[*]").arg(Caption, QFileInfo(m_file).fileName()));
+    setWindowModified(m_unsaved);
+}
