@@ -11,8 +11,11 @@ struct TwipsRect {
     int height;
 };
 
+// The names ("Command5", "Text6(24)", and the windows' own "Live" and "Form1") are the windows'
+// outside contract: the real-window scripts, the tests and accessibility tools find the controls
+// by them, so they stay as they are, whatever the code calls the controls.
 struct LaidControl {
-    const char *name;    // the object name, as tests and accessibility tools know the control
+    const char *name;    // the object name
     const char *caption; // UTF-8; empty for a control that shows none
     TwipsRect place;
 };

@@ -129,7 +129,7 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks cl
     , m_givenDialogs(dialogs)
     , m_undoStack(new QUndoStack(this))
     , m_dialogs(dialogs, this)
-    , m_recovery(clocks.wall ? clocks.wall() : QDateTime::currentDateTimeUtc()) {
+    , m_recovery(wallClockOr(clocks.wall)()) {
     setObjectName(QStringLiteral("Live"));
     setWindowTitle(QStringLiteral("Kicktalk"));
     auto *area = new QWidget(this);
@@ -158,7 +158,7 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks cl
     setGeometry(twipsToPixels(client.left), twipsToPixels(client.top) - menuHeight,
                 twipsToPixels(client.width), twipsToPixels(client.height) + menuHeight);
     startUp();
-    m_saved = takeRecord(m_sheet, *m_log, *m_clock);
+    m_saved = takeSnapshot(m_sheet, *m_log, *m_clock);
     watchTyping();
     m_sheet.home.buttons[0]->setFocus();
 }
@@ -273,7 +273,7 @@ void ConsoleWindow::buildMenus() {
     QAction *restore = file->addAction(QStringLiteral("前回の試合を復元(&R)"));
     restore->setObjectName(QStringLiteral("restore"));
     connect(restore, &QAction::triggered, this,
-            [this] { runOperation([this] { return restoreStep(); }); });
+            [this] { runOperation([this] { return restorePreviousMatch(); }); });
     file->addSeparator();
     m_close = file->addAction(QStringLiteral("閉じる(&C)"));
     m_close->setObjectName(QStringLiteral("close"));
@@ -322,31 +322,31 @@ void ConsoleWindow::runOperation(const std::function<std::unique_ptr<QUndoComman
 }
 
 // A player event's step is named by the selected kind's caption and the player's name.
-void ConsoleWindow::recordPlayerStep(Side side, int row) {
+void ConsoleWindow::runPlayerEvent(Side side, int row) {
     const std::optional<EventKind> kind = m_sheet.selectedKind();
     const QString caption = kind ? m_sheet.options[static_cast<int>(*kind)]->text() : QString();
     const QString name = caption + u' ' + m_sheet.cells(side).names[row]->text();
     runOperation([&] {
-        return recordStep(m_sheet, name, playerEventPlaces(m_sheet, side, row),
-                          [&] { recordPlayerEvent(m_sheet, side, row, *m_dialogs); });
+        return captureStep(m_sheet, name, playerEventPlaces(m_sheet, side, row),
+                           [&] { recordPlayerEvent(m_sheet, side, row, *m_dialogs); });
     });
 }
 
 void ConsoleWindow::bindEvents() {
     for (int i = 0; i < ButtonRows; ++i) {
         connect(m_sheet.home.buttons[i], &QPushButton::clicked, this,
-                [this, i] { recordPlayerStep(Side::Home, i); });
+                [this, i] { runPlayerEvent(Side::Home, i); });
         connect(m_sheet.away.buttons[i], &QPushButton::clicked, this,
-                [this, i] { recordPlayerStep(Side::Away, i); });
+                [this, i] { runPlayerEvent(Side::Away, i); });
     }
     connect(m_kickOff, &QPushButton::clicked, this,
-            [this] { runOperation([this] { return recordKickOff(*m_clock); }); });
+            [this] { runOperation([this] { return captureKickOff(*m_clock); }); });
     // The other buttons' steps bear the button's caption, for a roster load followed by the
     // side, and note what the operation can change.
     auto onClick = [this](QPushButton *b, const QString &side, auto places, auto operation) {
         const QString step = side.isEmpty() ? b->text() : b->text() + u' ' + side;
         connect(b, &QPushButton::clicked, this, [this, step, places, operation] {
-            runOperation([&] { return recordStep(m_sheet, step, places, operation); });
+            runOperation([&] { return captureStep(m_sheet, step, places, operation); });
         });
     };
     const QList<SheetPlace> report = reportPlaces(m_sheet);
@@ -367,7 +367,7 @@ void ConsoleWindow::watchTyping() {
     m_diskSave.setInterval(DiskSaveMs);
     connect(&m_diskSave, &QTimer::timeout, this,
             [this] { saveMatch(RecoveryFiles::Durability::OnDisk); });
-    // The clock box is left out: the clock puts it right at once, and the record keeps the
+    // The clock box is left out: the clock puts it right at once, and the snapshot keeps the
     // kick-off instead.
     auto changed = [this] { saveSoon(); };
     for (SideCells *cells : {&m_sheet.home, &m_sheet.away}) {
@@ -394,34 +394,33 @@ MatchLogWindow &ConsoleWindow::showLog() {
     return *m_logWindow;
 }
 
-std::unique_ptr<QUndoCommand> ConsoleWindow::restoreStep() {
+std::unique_ptr<QUndoCommand> ConsoleWindow::restorePreviousMatch() {
     const QString path = m_recovery.previousMatch();
     if (path.isEmpty()) {
         m_dialogs->showMessage(QStringLiteral("復元できる前回の試合はありません。"));
         return nullptr;
     }
-    Result<MatchRecord> saved = RecoveryFiles::read(path);
+    Result<MatchSnapshot> saved = RecoveryFiles::read(path);
     if (!saved.ok()) {
         m_dialogs->showMessage(saved.problem());
         return nullptr;
     }
-    return std::make_unique<RestoreStep>(takeRecord(m_sheet, *m_log, *m_clock),
-                                         std::move(saved).value(), m_sheet, *m_log, *m_clock);
+    return restoreMatch(std::move(saved).value(), m_sheet, *m_log, *m_clock);
 }
 
 void ConsoleWindow::saveMatch(RecoveryFiles::Durability durability) {
-    MatchRecord record = takeRecord(m_sheet, *m_log, *m_clock);
+    MatchSnapshot snapshot = takeSnapshot(m_sheet, *m_log, *m_clock);
     const bool onDisk = durability == RecoveryFiles::Durability::OnDisk;
-    if (record == m_saved && (m_savedOnDisk || !onDisk))
+    if (snapshot == m_saved && (m_savedOnDisk || !onDisk))
         return;
     // A failed write is tried again at the next change; the operator hears of it once.
-    if (const Problem problem = m_recovery.write(record, durability)) {
+    if (const Problem problem = m_recovery.write(snapshot, durability)) {
         if (!m_toldWriteFailure)
             m_dialogs->showNotice(*problem);
         m_toldWriteFailure = true;
         return;
     }
-    m_saved = std::move(record);
+    m_saved = std::move(snapshot);
     m_savedOnDisk = onDisk;
     if (!onDisk)
         saveSoon();

@@ -22,7 +22,7 @@ class QUndoStack;
 // The clocks the console runs on; tests pass their own.
 struct ConsoleClocks {
     MatchClock::TimeSource monotonic;
-    MatchClock::WallClock wall;
+    WallClock wall;
 };
 
 // Kicktalk's one window, "Live": both squads, the clock, the event kinds and the report box.
@@ -67,16 +67,16 @@ private:
     void buildMenus();
     void addKindKey(QRadioButton *option, int number);
     void bindEvents();
-    void recordPlayerStep(Side side, int row);
+    void runPlayerEvent(Side side, int row);
     void setTabOrder();
     void watchTextBoxKeys();
     void startUp();
     void watchTyping();
     // Writes the match to disk shortly, however long the typing goes on.
     void saveSoon();
-    // "前回の試合を復元": the step that puts back the newest match of an earlier run, or nothing
-    // when there is none to read.
-    std::unique_ptr<QUndoCommand> restoreStep();
+    // "前回の試合を復元": puts back the newest match of an earlier run and gives back its step,
+    // or nothing when there is none to read.
+    std::unique_ptr<QUndoCommand> restorePreviousMatch();
 
     MatchSheet m_sheet;
     MatchClock *m_clock = nullptr;
@@ -96,7 +96,7 @@ private:
     MatchLog *m_log = nullptr;
     MatchLogWindow *m_logWindow = nullptr;
     RecoveryFiles m_recovery;
-    MatchRecord m_saved; // what the recovery file holds, or the start-up state
+    MatchSnapshot m_saved; // what the recovery file holds, or the start-up state
     bool m_savedOnDisk = true;
     QTimer m_diskSave;
     bool m_toldWriteFailure = false;

@@ -25,7 +25,7 @@ MatchClock::MatchClock(MatchSheet &sheet, QObject *parent, TimeSource now, WallC
     : QObject(parent)
     , m_sheet(sheet)
     , m_now(now ? std::move(now) : TimeSource(monotonicMs))
-    , m_wallNow(wallNow ? std::move(wallNow) : WallClock(&QDateTime::currentDateTimeUtc)) {
+    , m_wallNow(wallClockOr(std::move(wallNow))) {
     m_timer.setObjectName(QStringLiteral("Timer1"));
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setSingleShot(true);

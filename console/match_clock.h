@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/wall_clock.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QTimer>
@@ -21,8 +23,6 @@ class MatchClock : public QObject {
 public:
     // Milliseconds on a monotonic clock; tests pass their own.
     using TimeSource = std::function<qint64()>;
-    // The current UTC time; tests pass their own.
-    using WallClock = std::function<QDateTime()>;
 
     static constexpr int BarMaximum = 3300;
 

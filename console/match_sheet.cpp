@@ -1,5 +1,6 @@
 #include "console/match_sheet.h"
 
+#include "common/box_text.h"
 #include "common/line_breaks.h"
 #include "console/log/match_log.h"
 
@@ -12,10 +13,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextDocument>
 
 QColor colourFromNumber(int colourNumber) {
     return QColor(colourNumber & 0xff, (colourNumber >> 8) & 0xff, (colourNumber >> 16) & 0xff);
+}
+
+int colourNumber(const QColor &colour) {
+    return colour.red() + 256 * colour.green() + 65536 * colour.blue();
 }
 
 std::optional<EventKind> MatchSheet::selectedKind() const {
@@ -38,8 +42,7 @@ void MatchSheet::selectKind(std::optional<EventKind> kind) {
 }
 
 QString MatchSheet::reportText() const {
-    // The raw text: toPlainText() would turn a no-break space into a plain one.
-    return withCrLf(report->document()->toRawText());
+    return withCrLf(boxText(report));
 }
 
 void MatchSheet::setReportText(const QString &text) {

@@ -42,7 +42,9 @@ constexpr int SentOffColour = 8421631; // 255, 128, 128
 constexpr int SubInColour = 16744576;  // 128, 128, 255
 constexpr int SubOutColour = 8454016;  // 128, 255, 128
 
+// A colour number as a colour, and a colour as its number.
 QColor colourFromNumber(int colourNumber);
+int colourNumber(const QColor &colour);
 
 // One side's cells: Text6/Text7, Text2/Text4, Text3/Text5, Command1/Command2, Label8/Label9.
 struct SideCells {

@@ -1,5 +1,6 @@
 #include "rosterpad/roster_window.h"
 
+#include "common/box_text.h"
 #include "common/control_place.h"
 #include "common/dialogs.h"
 #include "common/line_breaks.h"
@@ -191,7 +192,7 @@ bool RosterWindow::composeRoster() {
     // A multi-line box keeps '\n' breaks; CR LF would show as two. The same text again is no
     // change to save.
     const QString preview = withLf(roster.value());
-    if (withLf(m_preview->document()->toRawText()) != preview)
+    if (withLf(boxText(m_preview)) != preview)
         m_preview->setPlainText(preview);
     m_composedFrom = boxes;
     return true;
@@ -210,8 +211,7 @@ bool RosterWindow::saveRoster() {
                                     offerTheFile ? file.fileName() : QString());
     if (path.isEmpty())
         return false;
-    // The raw text, as toPlainText() would turn a no-break space into a plain one.
-    if (const Problem problem = ::saveRoster(path, m_preview->document()->toRawText())) {
+    if (const Problem problem = ::saveRoster(path, boxText(m_preview))) {
         m_dialogs->showMessage(*problem);
         return false;
     }

@@ -66,7 +66,7 @@ QString matchPath(const QString &stamp) {
     return RecoveryFiles::folder() + QStringLiteral("/match-%1").arg(stamp);
 }
 
-// The one record file of the oldest match kept.
+// The one snapshot file of the oldest match kept.
 QString firstMatchFile() {
     const QString match = RecoveryFiles::folder() + u'/' + matchFolders().value(0);
     const QStringList files = QDir(match).entryList(QDir::Files);
@@ -278,8 +278,8 @@ void RecoveryTest::restoreIsOneStep() {
     m_clocks.pass(5000);
     running.window->clock().keepTime();
     running.click(QStringLiteral("Command3"));
-    const MatchRecord before =
-        takeRecord(running.sheet(), running.window->log(), running.window->clock());
+    const MatchSnapshot before =
+        takeSnapshot(running.sheet(), running.window->log(), running.window->clock());
     QUndoStack &stack = running.window->undoStack();
     const int steps = stack.count();
 
@@ -290,16 +290,16 @@ void RecoveryTest::restoreIsOneStep() {
     QVERIFY(running.sheet().home.buttons[5]->isHidden());
     // The restored match is now this run's, and written at once.
     QCOMPARE(matchFolders().size(), 2);
-    const MatchRecord restored =
-        takeRecord(running.sheet(), running.window->log(), running.window->clock());
+    const MatchSnapshot restored =
+        takeSnapshot(running.sheet(), running.window->log(), running.window->clock());
 
     // A copy after the restore stays in the log through undo and redo.
     running.sheet().setReportText(QStringLiteral("after the restore"));
     running.sheet().copyReport();
     stack.undo();
-    MatchRecord expected = before;
+    MatchSnapshot expected = before;
     expected.log.append(running.window->log().entries().constLast());
-    QVERIFY(takeRecord(running.sheet(), running.window->log(), running.window->clock()) ==
+    QVERIFY(takeSnapshot(running.sheet(), running.window->log(), running.window->clock()) ==
             expected);
     QCOMPARE(running.sheet().clock->text(), QStringLiteral("0:05"));
     QVERIFY(!running.sheet().home.buttons[5]->isHidden());
@@ -307,7 +307,7 @@ void RecoveryTest::restoreIsOneStep() {
     stack.redo();
     expected = restored;
     expected.log.append(running.window->log().entries().constLast());
-    QVERIFY(takeRecord(running.sheet(), running.window->log(), running.window->clock()) ==
+    QVERIFY(takeSnapshot(running.sheet(), running.window->log(), running.window->clock()) ==
             expected);
     COMPARE_TEXT(running.window->log().entries().constLast().text,
                  QStringLiteral("after the restore"));
@@ -353,14 +353,15 @@ void RecoveryTest::unreadableFileChangesNothing() {
     Console console(m_clocks);
     console.sheet().home.names[2]->setText(QStringLiteral("田中"));
     console.click(QStringLiteral("Command3"));
-    const MatchRecord before =
-        takeRecord(console.sheet(), console.window->log(), console.window->clock());
+    const MatchSnapshot before =
+        takeSnapshot(console.sheet(), console.window->log(), console.window->clock());
     console.restore();
     QCOMPARE(console.dialogs.messages.size(), 1);
     const QString message = console.dialogs.messages.constFirst();
     QVERIFY2(message.contains(QDir::toNativeSeparators(path)) && message.contains(why),
              qPrintable(message));
-    QVERIFY(takeRecord(console.sheet(), console.window->log(), console.window->clock()) == before);
+    QVERIFY(takeSnapshot(console.sheet(), console.window->log(), console.window->clock()) ==
+            before);
     QCOMPARE(fileBytes(path), bytes);
 }
 
@@ -397,11 +398,11 @@ void RecoveryTest::operationIsOnDiskWhenItReturns() {
     console.click(QStringLiteral("Command9"));
     // No event loop has run since the click: the file was written within its handler.
     QCOMPARE(matchFolders().size(), 1);
-    const Result<MatchRecord> record =
+    const Result<MatchSnapshot> snapshot =
         RecoveryFiles::read(RecoveryFiles::folder() + u'/' + matchFolders().constFirst());
-    QVERIFY(record.ok());
-    COMPARE_TEXT(record.value().report, QStringLiteral("Time Up\nみなとFC  0 - 0  "));
-    QCOMPARE(record.value().log.size(), 1);
+    QVERIFY(snapshot.ok());
+    COMPARE_TEXT(snapshot.value().report, QStringLiteral("Time Up\nみなとFC  0 - 0  "));
+    QCOMPARE(snapshot.value().log.size(), 1);
 }
 
 void RecoveryTest::typingIsWrittenSoon() {
@@ -413,10 +414,10 @@ void RecoveryTest::typingIsWrittenSoon() {
     QTest::keyClicks(name, QStringLiteral("Ito"));
     QCOMPARE(matchFolders().size(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(matchFolders().size(), 1, 1000);
-    const Result<MatchRecord> record =
+    const Result<MatchSnapshot> snapshot =
         RecoveryFiles::read(RecoveryFiles::folder() + u'/' + matchFolders().constFirst());
-    QVERIFY(record.ok());
-    QCOMPARE(record.value().away.names[4], QStringLiteral("Ito"));
+    QVERIFY(snapshot.ok());
+    QCOMPARE(snapshot.value().away.names[4], QStringLiteral("Ito"));
 }
 
 void RecoveryTest::unchangedRunLeavesNoFile() {
@@ -449,20 +450,20 @@ void RecoveryTest::freshStartKeepsThePreviousMatch() {
 }
 
 void RecoveryTest::onlyTheLastTenAreKept() {
-    MatchRecord record;
-    record.kickOff = m_clocks.wall;
+    MatchSnapshot snapshot;
+    snapshot.kickOff = m_clocks.wall;
     const QDateTime start(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
     // The oldest match is still running elsewhere: its lock keeps it.
     RecoveryFiles stillRunning(start);
-    QVERIFY(!stillRunning.write(record, RecoveryFiles::Durability::Quick));
+    QVERIFY(!stillRunning.write(snapshot, RecoveryFiles::Durability::Quick));
     for (int day = 1; day <= 12; ++day) {
         RecoveryFiles earlier(start.addDays(day));
-        QVERIFY(!earlier.write(record, RecoveryFiles::Durability::Quick));
+        QVERIFY(!earlier.write(snapshot, RecoveryFiles::Durability::Quick));
     }
     QCOMPARE(matchFolders().size(), 11);
 
     RecoveryFiles now(start.addDays(20));
-    QVERIFY(!now.write(record, RecoveryFiles::Durability::Quick));
+    QVERIFY(!now.write(snapshot, RecoveryFiles::Durability::Quick));
     QStringList expected{QStringLiteral("match-20240501-120000-000")};
     for (int day = 4; day <= 12; ++day)
         expected << QStringLiteral("match-%1")
@@ -473,7 +474,7 @@ void RecoveryTest::onlyTheLastTenAreKept() {
 
     // Two runs started in the same millisecond each have their own file.
     RecoveryFiles twin(start.addDays(20));
-    QVERIFY(!twin.write(record, RecoveryFiles::Durability::Quick));
+    QVERIFY(!twin.write(snapshot, RecoveryFiles::Durability::Quick));
     QVERIFY(matchFolders().contains(QStringLiteral("match-20240521-120000-000_2")));
     QCOMPARE(twin.previousMatch(), matchPath(QStringLiteral("20240521-120000-000")));
 }

@@ -16,7 +16,7 @@ QString crLf() {
 
 MatchLog::MatchLog(WallClock now, QObject *parent)
     : QAbstractListModel(parent)
-    , m_now(now ? std::move(now) : WallClock(&QDateTime::currentDateTimeUtc)) {}
+    , m_now(wallClockOr(std::move(now))) {}
 
 void MatchLog::append(const QString &text) {
     if (text.isEmpty() || (!m_entries.isEmpty() && m_entries.constLast().text == text))

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "console/wall_clock.h"
+
 #include <QAbstractListModel>
 #include <QDateTime>
 #include <QList>
 #include <QString>
-
-#include <functional>
 
 // One text that went to the clipboard, and when.
 struct LogEntry {
@@ -25,9 +25,6 @@ class MatchLog : public QAbstractListModel {
     Q_OBJECT
 
 public:
-    // The current UTC time; tests pass their own.
-    using WallClock = std::function<QDateTime()>;
-
     // The role that holds an entry's text alone, without its time.
     static constexpr int TextRole = Qt::UserRole;
 

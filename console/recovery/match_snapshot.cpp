@@ -1,5 +1,6 @@
 #include "console/recovery/match_snapshot.h"
 
+#include "common/box_text.h"
 #include "console/match_clock.h"
 
 #include <QComboBox>
@@ -14,8 +15,7 @@ std::optional<int> markOf(const QLineEdit *name) {
     const QPalette &palette = name->palette();
     if (!palette.isBrushSet(QPalette::Active, QPalette::Base))
         return std::nullopt;
-    const QColor colour = palette.color(QPalette::Active, QPalette::Base);
-    return colour.red() + 256 * colour.green() + 65536 * colour.blue();
+    return colourNumber(palette.color(QPalette::Active, QPalette::Base));
 }
 
 void setMark(QLineEdit *name, std::optional<int> mark) {
@@ -25,13 +25,13 @@ void setMark(QLineEdit *name, std::optional<int> mark) {
         name->setPalette(QPalette()); // back to the colours the window gives every cell
 }
 
-// The report box's text as the box holds it: toPlainText() would turn U+00A0 into blanks.
+// The report box's text as the box holds it, its lines joined by '\n'.
 QString reportBoxText(const QPlainTextEdit *report) {
-    return report->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+    return boxText(report).replace(QChar::ParagraphSeparator, u'\n');
 }
 
-SideRecord takeSide(const SideCells &cells) {
-    SideRecord side;
+SideSnapshot takeSide(const SideCells &cells) {
+    SideSnapshot side;
     for (int row = 0; row < NameRows; ++row) {
         side.names[row] = cells.names[row]->text();
         side.marks[row] = markOf(cells.names[row]);
@@ -46,7 +46,7 @@ SideRecord takeSide(const SideCells &cells) {
     return side;
 }
 
-void applySide(const SideRecord &side, MatchSheet &sheet, SideCells &cells) {
+void applySide(const SideSnapshot &side, MatchSheet &sheet, SideCells &cells) {
     for (int row = 0; row < NameRows; ++row) {
         cells.names[row]->setText(side.names[row]);
         setMark(cells.names[row], side.marks[row]);
@@ -62,35 +62,36 @@ void applySide(const SideRecord &side, MatchSheet &sheet, SideCells &cells) {
 
 } // namespace
 
-bool SideRecord::operator==(const SideRecord &other) const {
+bool SideSnapshot::operator==(const SideSnapshot &other) const {
     return names == other.names && marks == other.marks && goals == other.goals &&
            yellows == other.yellows && withdrawn == other.withdrawn && score == other.score;
 }
 
-bool MatchRecord::operator==(const MatchRecord &other) const {
+bool MatchSnapshot::operator==(const MatchSnapshot &other) const {
     return home == other.home && away == other.away && period == other.period &&
            kind == other.kind && report == other.report && kickOff == other.kickOff &&
            log == other.log;
 }
 
-MatchRecord takeRecord(const MatchSheet &sheet, const MatchLog &log, const MatchClock &clock) {
-    MatchRecord record;
-    record.home = takeSide(sheet.home);
-    record.away = takeSide(sheet.away);
-    record.period = sheet.periodText();
-    record.kind = sheet.selectedKind();
-    record.report = reportBoxText(sheet.report);
-    record.log = log.entries();
-    record.kickOff = clock.kickOffTime();
-    return record;
+MatchSnapshot takeSnapshot(const MatchSheet &sheet, const MatchLog &log, const MatchClock &clock) {
+    MatchSnapshot snapshot;
+    snapshot.home = takeSide(sheet.home);
+    snapshot.away = takeSide(sheet.away);
+    snapshot.period = sheet.periodText();
+    snapshot.kind = sheet.selectedKind();
+    snapshot.report = reportBoxText(sheet.report);
+    snapshot.log = log.entries();
+    snapshot.kickOff = clock.kickOffTime();
+    return snapshot;
 }
 
-void applyRecord(const MatchRecord &record, MatchSheet &sheet, MatchLog &log, MatchClock &clock) {
-    applySide(record.home, sheet, sheet.home);
-    applySide(record.away, sheet, sheet.away);
-    sheet.period->setEditText(record.period);
-    sheet.selectKind(record.kind);
-    sheet.report->setPlainText(record.report);
-    log.replace(record.log);
-    clock.resumeFrom(record.kickOff);
+void applySnapshot(const MatchSnapshot &snapshot, MatchSheet &sheet, MatchLog &log,
+                   MatchClock &clock) {
+    applySide(snapshot.home, sheet, sheet.home);
+    applySide(snapshot.away, sheet, sheet.away);
+    sheet.period->setEditText(snapshot.period);
+    sheet.selectKind(snapshot.kind);
+    sheet.report->setPlainText(snapshot.report);
+    log.replace(snapshot.log);
+    clock.resumeFrom(snapshot.kickOff);
 }

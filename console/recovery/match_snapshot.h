@@ -12,7 +12,7 @@
 class MatchClock;
 
 // One side of a match as values: what its cells show.
-struct SideRecord {
+struct SideSnapshot {
     std::array<QString, NameRows> names;
     std::array<std::optional<int>, NameRows> marks; // a name cell's colour number, if marked
     std::array<QString, PlayerRows> goals;
@@ -20,25 +20,26 @@ struct SideRecord {
     std::array<bool, ButtonRows> withdrawn{};
     QString score;
 
-    bool operator==(const SideRecord &other) const;
+    bool operator==(const SideSnapshot &other) const;
 };
 
 // A whole running match as one plain value: every cell, the marks, the withdrawn buttons, the
 // period, the event kind, the report box, the match log and the clock's last kick-off. It is
 // taken from the window and put back into it, and it is what the recovery file holds.
-struct MatchRecord {
-    SideRecord home;
-    SideRecord away;
+struct MatchSnapshot {
+    SideSnapshot home;
+    SideSnapshot away;
     QString period;
     std::optional<EventKind> kind;
     QString report; // the report box's lines joined by '\n', every other character as typed
     LogEntries log;
     QDateTime kickOff; // UTC
 
-    bool operator==(const MatchRecord &other) const;
-    bool operator!=(const MatchRecord &other) const { return !(*this == other); }
+    bool operator==(const MatchSnapshot &other) const;
+    bool operator!=(const MatchSnapshot &other) const { return !(*this == other); }
 };
 
-MatchRecord takeRecord(const MatchSheet &sheet, const MatchLog &log, const MatchClock &clock);
-// Puts a record into the window; the clock counts on from the record's kick-off.
-void applyRecord(const MatchRecord &record, MatchSheet &sheet, MatchLog &log, MatchClock &clock);
+MatchSnapshot takeSnapshot(const MatchSheet &sheet, const MatchLog &log, const MatchClock &clock);
+// Puts a snapshot into the window; the clock counts on from the snapshot's kick-off.
+void applySnapshot(const MatchSnapshot &snapshot, MatchSheet &sheet, MatchLog &log,
+                   MatchClock &clock);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString RecordPattern = QStringLiteral("*.json");
+const QString SnapshotPattern = QStringLiteral("*.json");
 
 QString lockPath(const QString &matchFolder) {
     return matchFolder + QStringLiteral(".lock");
@@ -31,8 +31,8 @@ QStringList matchFolders() {
     return newestFirst(RecoveryFiles::folder(), QDir::Dirs, {});
 }
 
-QStringList recordFiles(const QString &matchFolder) {
-    return newestFirst(matchFolder, QDir::Files, {RecordPattern});
+QStringList snapshotFiles(const QString &matchFolder) {
+    return newestFirst(matchFolder, QDir::Files, {SnapshotPattern});
 }
 
 QString native(const QString &path) {
@@ -62,12 +62,12 @@ Problem writeNewFile(const QString &path, const QByteArray &json,
     return std::nullopt;
 }
 
-Result<MatchRecord> readFile(const QString &path) {
+Result<MatchSnapshot> readFile(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Result<MatchRecord>::failure(
+        return Result<MatchSnapshot>::failure(
             QStringLiteral("「%1」を読めません（%2）。").arg(native(path), file.errorString()));
-    return recordFromJson(file.readAll(), native(path));
+    return snapshotFromJson(file.readAll(), native(path));
 }
 
 } // namespace
@@ -82,7 +82,7 @@ QString RecoveryFiles::folder() {
            QStringLiteral("/matches");
 }
 
-Problem RecoveryFiles::write(const MatchRecord &record, Durability durability) {
+Problem RecoveryFiles::write(const MatchSnapshot &snapshot, Durability durability) {
     if (!m_lock) {
         if (const Problem problem = claimFolder())
             return problem;
@@ -90,13 +90,13 @@ Problem RecoveryFiles::write(const MatchRecord &record, Durability durability) {
     const qint64 generation = m_generation + 1;
     const QString path =
         m_folder + QStringLiteral("/%1.json").arg(generation, 10, 10, QLatin1Char('0'));
-    if (const Problem problem = writeNewFile(path, m_encoder.encode(record), durability))
+    if (const Problem problem = writeNewFile(path, m_encoder.encode(snapshot), durability))
         return problem;
     if (!m_lastFile.isEmpty())
         QFile::remove(m_lastFile);
     m_lastFile = path;
     m_generation = generation;
-    // Once this run's record is there, it counts among the matches kept.
+    // Once this run's snapshot is there, it counts among the matches kept.
     if (!m_oldMatchesRemoved) {
         removeOldMatches();
         m_oldMatchesRemoved = true;
@@ -143,25 +143,25 @@ void RecoveryFiles::removeOldMatches() const {
 QString RecoveryFiles::previousMatch() const {
     for (const QString &name : matchFolders()) {
         const QString path = folder() + u'/' + name;
-        if (path != m_folder && !recordFiles(path).isEmpty())
+        if (path != m_folder && !snapshotFiles(path).isEmpty())
             return path;
     }
     return QString();
 }
 
-Result<MatchRecord> RecoveryFiles::read(const QString &matchFolder) {
+Result<MatchSnapshot> RecoveryFiles::read(const QString &matchFolder) {
     // The newest file can be cut short by a kill during its write; the one before is whole.
-    const QStringList files = recordFiles(matchFolder);
-    std::optional<Result<MatchRecord>> newest;
+    const QStringList files = snapshotFiles(matchFolder);
+    std::optional<Result<MatchSnapshot>> newest;
     for (const QString &name : files) {
-        Result<MatchRecord> record = readFile(matchFolder + u'/' + name);
-        if (record.ok())
-            return record;
+        Result<MatchSnapshot> snapshot = readFile(matchFolder + u'/' + name);
+        if (snapshot.ok())
+            return snapshot;
         if (!newest)
-            newest = std::move(record);
+            newest = std::move(snapshot);
     }
     if (newest)
         return std::move(*newest);
-    return Result<MatchRecord>::failure(
+    return Result<MatchSnapshot>::failure(
         QStringLiteral("「%1」に試合の記録がありません。").arg(native(matchFolder)));
 }

@@ -17,7 +17,7 @@ class QLockFile;
 //
 // A write never replaces a file: it adds the next numbered file of the run and then removes
 // the one before, and a reader takes the newest file that reads whole. So a kill at any moment
-// leaves the previous record or the new one, and a write costs no more than writing the file
+// leaves the previous snapshot or the new one, and a write costs no more than writing the file
 // (replacing a file by renaming over it costs several times as much on ext4).
 class RecoveryFiles {
 public:
@@ -37,13 +37,13 @@ public:
 
     // Writes the running match. The first write creates and locks this run's folder; the first
     // that succeeds removes the oldest matches beyond KeptMatches.
-    Problem write(const MatchRecord &record, Durability durability);
+    Problem write(const MatchSnapshot &snapshot, Durability durability);
 
     // The folder of the newest match other than this run's, or an empty string when there is
     // none.
     QString previousMatch() const;
     // The match kept in a run's folder. A problem names the file that cannot be read.
-    static Result<MatchRecord> read(const QString &matchFolder);
+    static Result<MatchSnapshot> read(const QString &matchFolder);
 
 private:
     Problem claimFolder();
@@ -52,7 +52,7 @@ private:
     QString m_stamp;
     QString m_folder; // this run's, once claimed
     std::unique_ptr<QLockFile> m_lock;
-    RecordEncoder m_encoder;
+    SnapshotEncoder m_encoder;
     QString m_lastFile; // the newest file written
     qint64 m_generation = 0;
     bool m_oldMatchesRemoved = false;

@@ -23,7 +23,7 @@ template <std::size_t N> QJsonArray strings(const std::array<QString, N> &texts)
     return strings(texts.data(), texts.data() + N);
 }
 
-QJsonObject sideToJson(const SideRecord &side) {
+QJsonObject sideToJson(const SideSnapshot &side) {
     QJsonArray marks;
     for (const std::optional<int> &mark : side.marks)
         marks.append(mark ? QJsonValue(*mark) : QJsonValue());
@@ -73,8 +73,8 @@ std::optional<int> readMark(const QJsonValue &value) {
     return int(number);
 }
 
-SideRecord sideFromJson(const QJsonObject &object) {
-    SideRecord side;
+SideSnapshot sideFromJson(const QJsonObject &object) {
+    SideSnapshot side;
     readStrings(array(object, "names", NameRows), side.names);
     const QJsonArray marks = array(object, "marks", NameRows);
     for (int row = 0; row < NameRows; ++row)
@@ -120,33 +120,33 @@ LogEntries logFromJson(const QJsonArray &values) {
     return log;
 }
 
-MatchRecord matchFromJson(const QJsonObject &object) {
-    MatchRecord record;
-    record.home = sideFromJson(field(object, "home", QJsonValue::Object).toObject());
-    record.away = sideFromJson(field(object, "away", QJsonValue::Object).toObject());
-    record.period = text(object, "period");
-    record.kind = kindFromJson(object.value(QLatin1String("kind")));
-    record.report = text(object, "report");
-    record.log = logFromJson(array(object, "log", -1));
-    record.kickOff = timeFromJson(object.value(QLatin1String("kickOff")));
-    return record;
+MatchSnapshot matchFromJson(const QJsonObject &object) {
+    MatchSnapshot snapshot;
+    snapshot.home = sideFromJson(field(object, "home", QJsonValue::Object).toObject());
+    snapshot.away = sideFromJson(field(object, "away", QJsonValue::Object).toObject());
+    snapshot.period = text(object, "period");
+    snapshot.kind = kindFromJson(object.value(QLatin1String("kind")));
+    snapshot.report = text(object, "report");
+    snapshot.log = logFromJson(array(object, "log", -1));
+    snapshot.kickOff = timeFromJson(object.value(QLatin1String("kickOff")));
+    return snapshot;
 }
 
 } // namespace
 
-QByteArray recordToJson(const MatchRecord &record) {
-    return RecordEncoder().encode(record);
+QByteArray snapshotToJson(const MatchSnapshot &snapshot) {
+    return SnapshotEncoder().encode(snapshot);
 }
 
-QByteArray RecordEncoder::encode(const MatchRecord &record) {
-    const bool grown = record.log.size() >= m_log.size() &&
-                       std::equal(m_log.cbegin(), m_log.cend(), record.log.cbegin());
+QByteArray SnapshotEncoder::encode(const MatchSnapshot &snapshot) {
+    const bool grown = snapshot.log.size() >= m_log.size() &&
+                       std::equal(m_log.cbegin(), m_log.cend(), snapshot.log.cbegin());
     if (!grown) {
         m_log.clear();
         m_logJson.clear();
     }
-    for (qsizetype i = m_log.size(); i < record.log.size(); ++i) {
-        const LogEntry &entry = record.log[i];
+    for (qsizetype i = m_log.size(); i < snapshot.log.size(); ++i) {
+        const LogEntry &entry = snapshot.log[i];
         if (!m_logJson.isEmpty())
             m_logJson += ',';
         m_logJson +=
@@ -154,18 +154,18 @@ QByteArray RecordEncoder::encode(const MatchRecord &record) {
                                       {QStringLiteral("text"), entry.text}})
                 .toJson(QJsonDocument::Compact);
     }
-    m_log = record.log;
+    m_log = snapshot.log;
 
     const QJsonObject object{
         {QStringLiteral("format"), FormatName},
         {QStringLiteral("version"), FormatVersion},
-        {QStringLiteral("home"), sideToJson(record.home)},
-        {QStringLiteral("away"), sideToJson(record.away)},
-        {QStringLiteral("period"), record.period},
+        {QStringLiteral("home"), sideToJson(snapshot.home)},
+        {QStringLiteral("away"), sideToJson(snapshot.away)},
+        {QStringLiteral("period"), snapshot.period},
         {QStringLiteral("kind"),
-         record.kind ? QJsonValue(static_cast<int>(*record.kind)) : QJsonValue()},
-        {QStringLiteral("report"), record.report},
-        {QStringLiteral("kickOff"), record.kickOff.toMSecsSinceEpoch()},
+         snapshot.kind ? QJsonValue(static_cast<int>(*snapshot.kind)) : QJsonValue()},
+        {QStringLiteral("report"), snapshot.report},
+        {QStringLiteral("kickOff"), snapshot.kickOff.toMSecsSinceEpoch()},
     };
     // The object without its last '}', then the log.
     QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -177,9 +177,9 @@ QByteArray RecordEncoder::encode(const MatchRecord &record) {
     return json;
 }
 
-Result<MatchRecord> recordFromJson(const QByteArray &json, const QString &fileName) {
+Result<MatchSnapshot> snapshotFromJson(const QByteArray &json, const QString &fileName) {
     auto failure = [&fileName](const QString &why) {
-        return Result<MatchRecord>::failure(
+        return Result<MatchSnapshot>::failure(
             QStringLiteral("「%1」は%2ため、復元できません。").arg(fileName, why));
     };
     const QString damaged = QStringLiteral("壊れている");
@@ -196,7 +196,7 @@ Result<MatchRecord> recordFromJson(const QByteArray &json, const QString &fileNa
     if (version.toDouble() != FormatVersion)
         return failure(damaged);
     try {
-        return Result<MatchRecord>::success(matchFromJson(object));
+        return Result<MatchSnapshot>::success(matchFromJson(object));
     } catch (const Damaged &) {
         return failure(damaged);
     }

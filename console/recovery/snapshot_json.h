@@ -5,23 +5,23 @@
 
 #include <QByteArray>
 
-// The recovery file's contents: a match record as JSON, with a format name and a version so
+// The recovery file's contents: a match snapshot as JSON, with a format name and a version so
 // that a file from another program or a newer Kicktalk is told apart from a damaged one.
 
-QByteArray recordToJson(const MatchRecord &record);
+QByteArray snapshotToJson(const MatchSnapshot &snapshot);
 
-// Writes records one after another as recordToJson does, encoding only the log entries that
-// are new since the last record: between two operations the log only grows, and encoding a
+// Writes snapshots one after another as snapshotToJson does, encoding only the log entries that
+// are new since the last snapshot: between two operations the log only grows, and encoding a
 // long log anew each time would slow every click.
-class RecordEncoder {
+class SnapshotEncoder {
 public:
-    QByteArray encode(const MatchRecord &record);
+    QByteArray encode(const MatchSnapshot &snapshot);
 
 private:
     LogEntries m_log;     // the entries encoded so far
     QByteArray m_logJson; // their JSON objects, comma-separated
 };
 
-// Reads what recordToJson wrote. A problem is a sentence naming `fileName`: not a match of
+// Reads what snapshotToJson wrote. A problem is a sentence naming `fileName`: not a match of
 // ours, from a newer version, or damaged.
-Result<MatchRecord> recordFromJson(const QByteArray &json, const QString &fileName);
+Result<MatchSnapshot> snapshotFromJson(const QByteArray &json, const QString &fileName);

@@ -3,24 +3,20 @@
 #include "console/match_clock.h"
 
 KickOffStep::KickOffStep(MatchClock &clock, qint64 startBefore, qint64 startAfter)
-    : QUndoCommand(QStringLiteral("Kick Off"))
+    : UndoStep(QStringLiteral("Kick Off"))
     , m_clock(clock)
     , m_startBefore(startBefore)
     , m_startAfter(startAfter) {}
 
-void KickOffStep::undo() {
+void KickOffStep::takeBack() {
     m_clock.countFrom(m_startBefore);
 }
 
-void KickOffStep::redo() {
-    if (!m_pushed) {
-        m_pushed = true;
-        return;
-    }
+void KickOffStep::makeAgain() {
     m_clock.countFrom(m_startAfter);
 }
 
-std::unique_ptr<KickOffStep> recordKickOff(MatchClock &clock) {
+std::unique_ptr<KickOffStep> captureKickOff(MatchClock &clock) {
     const qint64 before = clock.phaseStart();
     clock.kickOff();
     if (clock.phaseStart() == before)

@@ -1,10 +1,11 @@
 #include "console/undo/sheet_step.h"
 
+#include "common/box_text.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 
 namespace {
 
@@ -12,9 +13,8 @@ namespace {
 QString textOf(const QWidget *cell) {
     if (auto *box = qobject_cast<const QLineEdit *>(cell))
         return box->text();
-    // The raw text: toPlainText() would turn a no-break space into a plain one.
     if (auto *report = qobject_cast<const QPlainTextEdit *>(cell))
-        return report->document()->toRawText();
+        return boxText(report);
     return static_cast<const QLabel *>(cell)->text();
 }
 
@@ -90,29 +90,24 @@ QList<SheetPlace> namePlaces(const MatchSheet &sheet, Side side) {
     return places;
 }
 
-SheetStep::SheetStep(MatchSheet &sheet, const QString &name, QList<Change> changes,
-                     QUndoCommand *parent)
-    : QUndoCommand(name, parent)
+SheetStep::SheetStep(MatchSheet &sheet, const QString &name, QList<Change> changes)
+    : UndoStep(name)
     , m_sheet(sheet)
     , m_changes(std::move(changes)) {}
 
-void SheetStep::undo() {
+void SheetStep::takeBack() {
     for (auto change = m_changes.crbegin(); change != m_changes.crend(); ++change)
         writePlace(m_sheet, change->place, change->before);
 }
 
-void SheetStep::redo() {
-    if (!m_pushed) {
-        m_pushed = true;
-        return;
-    }
+void SheetStep::makeAgain() {
     for (const Change &change : std::as_const(m_changes))
         writePlace(m_sheet, change.place, change.after);
 }
 
-std::unique_ptr<SheetStep> recordStep(MatchSheet &sheet, const QString &name,
-                                      const QList<SheetPlace> &places,
-                                      const std::function<void()> &operation) {
+std::unique_ptr<SheetStep> captureStep(MatchSheet &sheet, const QString &name,
+                                       const QList<SheetPlace> &places,
+                                       const std::function<void()> &operation) {
     const QList<PlaceValue> before = readPlaces(places);
     operation();
     QList<SheetStep::Change> changes;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "console/match_sheet.h"
+#include "console/undo/undo_step.h"
 
 #include <QList>
 #include <QPalette>
 #include <QString>
-#include <QUndoCommand>
 
 #include <functional>
 #include <memory>
@@ -51,7 +51,7 @@ QList<SheetPlace> namePlaces(const MatchSheet &sheet, Side side);
 // One step on the undo stack: the places an operation changed, each with what it held before
 // and after. Undo writes the befores and redo the afters, and nothing else: neither re-reads a
 // cell, composes a line or copies to the clipboard.
-class SheetStep : public QUndoCommand {
+class SheetStep : public UndoStep {
 public:
     struct Change {
         SheetPlace place;
@@ -59,23 +59,20 @@ public:
         PlaceValue after;
     };
 
-    SheetStep(MatchSheet &sheet, const QString &name, QList<Change> changes,
-              QUndoCommand *parent = nullptr);
+    SheetStep(MatchSheet &sheet, const QString &name, QList<Change> changes);
 
-    void undo() override;
-    void redo() override;
+protected:
+    void takeBack() override;
+    void makeAgain() override;
 
 private:
     MatchSheet &m_sheet;
     QList<Change> m_changes;
-    // The operation made the changes before the step was pushed, so the push's redo has
-    // nothing left to do.
-    bool m_pushed = false;
 };
 
 // Runs `operation`, which changes nothing on the sheet outside `places`, and gives back the step
 // named `name` that takes back and makes again what it changed there; nothing when it changed
 // nothing.
-std::unique_ptr<SheetStep> recordStep(MatchSheet &sheet, const QString &name,
-                                      const QList<SheetPlace> &places,
-                                      const std::function<void()> &operation);
+std::unique_ptr<SheetStep> captureStep(MatchSheet &sheet, const QString &name,
+                                       const QList<SheetPlace> &places,
+                                       const std::function<void()> &operation);
