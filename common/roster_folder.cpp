@@ -1,19 +1,14 @@
 #include "common/roster_folder.h"
 
+#include "common/shared_settings.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
 
 const QString FolderKey = QStringLiteral("rosterFolder");
-
-// Both programs read and write the same file, an INI file on every system (no registry).
-QSettings sharedSettings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kicktalk"),
-                     QStringLiteral("Kicktalk"));
-}
 
 bool isFolder(const QString &path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
