@@ -41,9 +41,6 @@ const TypingWatcher::Cell *TypingWatcher::cellHolding(const QWidget *widget) con
 }
 
 void TypingWatcher::focusMoved(QWidget *now) {
-    // What the program does may move the cursor on its way; the visit starts afresh after it.
-    if (m_programWriting)
-        return;
     const Cell *cell = cellHolding(now);
     if (m_visited && cell && cell->place.cell == m_visited->place.cell)
         return; // into the period box's list or back
@@ -72,8 +69,6 @@ void TypingWatcher::close() {
 
 void TypingWatcher::runProgramWrite(const std::function<void()> &write) {
     close();
-    m_programWriting = true;
     write();
-    m_programWriting = false;
     visit(cellHolding(QApplication::focusWidget()));
 }

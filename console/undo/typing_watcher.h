@@ -50,5 +50,4 @@ private:
     QHash<const QWidget *, Cell> m_cells;
     std::optional<Cell> m_visited;
     QString m_noted; // the visited cell's text when the visit began or the program last wrote
-    bool m_programWriting = false;
 };
