@@ -325,14 +325,13 @@ void ConsoleWindow::addKindKey(QRadioButton *option, int number) {
 void ConsoleWindow::closeTypingFirst(QMenu *edit, QAction *undo, QAction *redo) {
     connect(edit, &QMenu::aboutToShow, this, [this] { m_typing->close(); });
     // The actions call the stack straight; they go through the watcher instead.
-    const auto throughWatcher = [this](QAction *action, void (QUndoStack::*step)()) {
-        disconnect(action, &QAction::triggered, m_undoStack, step);
-        connect(action, &QAction::triggered, this, [this, step] {
-            m_typing->runProgramWrite([this, step] { (m_undoStack->*step)(); });
-        });
-    };
-    throughWatcher(undo, &QUndoStack::undo);
-    throughWatcher(redo, &QUndoStack::redo);
+    QUndoStack *stack = m_undoStack;
+    disconnect(undo, &QAction::triggered, stack, &QUndoStack::undo);
+    disconnect(redo, &QAction::triggered, stack, &QUndoStack::redo);
+    connect(undo, &QAction::triggered, this,
+            [this, stack] { m_typing->runProgramWrite([stack] { stack->undo(); }); });
+    connect(redo, &QAction::triggered, this,
+            [this, stack] { m_typing->runProgramWrite([stack] { stack->redo(); }); });
 }
 
 void ConsoleWindow::runOperation(const std::function<std::unique_ptr<QUndoCommand>()> &operation) {
