@@ -17,6 +17,7 @@
 #include "console/undo/kick_off_step.h"
 #include "console/undo/restore_step.h"
 #include "console/undo/sheet_step.h"
+#include "console/undo/typing_watcher.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -160,12 +161,15 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks cl
     startUp();
     m_saved = takeSnapshot(m_sheet, *m_log, *m_clock);
     watchTyping();
+    m_typing = std::make_unique<TypingWatcher>(m_sheet, *m_undoStack);
     m_sheet.home.buttons[0]->setFocus();
 }
 
 ConsoleWindow::~ConsoleWindow() {
     // A close keeps the typing of the last moments too.
     saveMatch(RecoveryFiles::Durability::OnDisk);
+    // The watcher pushes on the undo stack when the cursor leaves a cell: it goes first.
+    m_typing.reset();
     // The cells and the undo stack signal their changes as they go: they go first, while the
     // members that those signals reach are still there.
     delete m_undoStack;
@@ -295,6 +299,7 @@ void ConsoleWindow::buildMenus() {
         edit->addAction(action);
         addAction(action);
     }
+    closeTypingFirst(edit, undo, redo);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("ヘルプ"));
     help->setObjectName(QStringLiteral("help"));
@@ -315,9 +320,25 @@ void ConsoleWindow::addKindKey(QRadioButton *option, int number) {
     addAction(select);
 }
 
+// The menu shows the typing in the cell under the cursor as the step that comes back, and undo
+// and redo take or make it like any other.
+void ConsoleWindow::closeTypingFirst(QMenu *edit, QAction *undo, QAction *redo) {
+    connect(edit, &QMenu::aboutToShow, this, [this] { m_typing->close(); });
+    // The actions call the stack straight; they go through the watcher instead.
+    QUndoStack *stack = m_undoStack;
+    disconnect(undo, &QAction::triggered, stack, &QUndoStack::undo);
+    disconnect(redo, &QAction::triggered, stack, &QUndoStack::redo);
+    connect(undo, &QAction::triggered, this,
+            [this, stack] { m_typing->runProgramWrite([stack] { stack->undo(); }); });
+    connect(redo, &QAction::triggered, this,
+            [this, stack] { m_typing->runProgramWrite([stack] { stack->redo(); }); });
+}
+
 void ConsoleWindow::runOperation(const std::function<std::unique_ptr<QUndoCommand>()> &operation) {
-    if (std::unique_ptr<QUndoCommand> step = operation())
-        m_undoStack->push(step.release());
+    m_typing->runProgramWrite([&] {
+        if (std::unique_ptr<QUndoCommand> step = operation())
+            m_undoStack->push(step.release());
+    });
     saveMatch();
 }
 
@@ -354,9 +375,9 @@ void ConsoleWindow::bindEvents() {
     onClick(m_timeUp, QString(), report, [this] { timeUpReport(m_sheet); });
     onClick(m_cheer, QString(), report, [this] { cheerReport(m_sheet); });
     onClick(m_nearMiss, QString(), report, [this] { nearMissReport(m_sheet); });
-    onClick(m_homeLoad, QStringLiteral("ホーム"), namePlaces(m_sheet, Side::Home),
+    onClick(m_homeLoad, sideWord(Side::Home), namePlaces(m_sheet, Side::Home),
             [this] { loadRoster(m_sheet, Side::Home, *m_dialogs); });
-    onClick(m_awayLoad, QStringLiteral("アウェイ"), namePlaces(m_sheet, Side::Away),
+    onClick(m_awayLoad, sideWord(Side::Away), namePlaces(m_sheet, Side::Away),
             [this] { loadRoster(m_sheet, Side::Away, *m_dialogs); });
     connect(m_sheet.clock, &QLineEdit::textChanged, m_clock, &MatchClock::refresh);
     connect(m_close, &QAction::triggered, this, &QWidget::close);

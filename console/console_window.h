@@ -14,10 +14,12 @@
 
 class MatchLog;
 class MatchLogWindow;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QUndoCommand;
 class QUndoStack;
+class TypingWatcher;
 
 // The clocks the console runs on; tests pass their own.
 struct ConsoleClocks {
@@ -52,7 +54,8 @@ public:
 
     // Every operation of the window runs through here: `operation` changes the sheet and gives
     // back the step that takes that change back, or nothing when it changed nothing; the step
-    // goes on the undo stack, and the match goes to the recovery file.
+    // goes on the undo stack, after the step of the typing before it, and the match goes to the
+    // recovery file.
     void runOperation(const std::function<std::unique_ptr<QUndoCommand>()> &operation);
 
 protected:
@@ -65,6 +68,7 @@ private:
     void buildMiddleColumn(QWidget *area);
     void buildReportBox(QWidget *area);
     void buildMenus();
+    void closeTypingFirst(QMenu *edit, QAction *undo, QAction *redo);
     void addKindKey(QRadioButton *option, int number);
     void bindEvents();
     void runPlayerEvent(Side side, int row);
@@ -82,6 +86,7 @@ private:
     MatchClock *m_clock = nullptr;
     Dialogs *m_givenDialogs;
     QUndoStack *m_undoStack = nullptr;
+    std::unique_ptr<TypingWatcher> m_typing;
     WindowDialogs m_dialogs;
     QAction *m_close = nullptr;
     // The command buttons that are not the sheet's: Command5, Command6, Command7, Command4,

@@ -14,6 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+QString sideWord(Side side) {
+    return side == Side::Home ? QStringLiteral("ホーム") : QStringLiteral("アウェイ");
+}
+
 QColor colourFromNumber(int colourNumber) {
     return QColor(colourNumber & 0xff, (colourNumber >> 8) & 0xff, (colourNumber >> 16) & 0xff);
 }

@@ -18,6 +18,9 @@ class QRadioButton;
 
 enum class Side { Home, Away };
 
+// How the console names a side to the operator: "ホーム" or "アウェイ".
+QString sideWord(Side side);
+
 // The event kinds in the order of the option buttons Option1(0..8).
 enum class EventKind {
     Goal,

@@ -4,8 +4,10 @@
 #include "tests/support/files.h"
 #include "tests/support/metatypes.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -116,6 +118,13 @@ private slots:
     void kindKeys();
     void focusAfterWithdrawal_data();
     void focusAfterWithdrawal();
+    void typingComesBackInOrder_data();
+    void typingComesBackInOrder();
+    void typingAroundAnOperation();
+    void visitsThatAreNoStep_data();
+    void visitsThatAreNoStep();
+    void periodBoxTyping_data();
+    void periodBoxTyping();
 
 private:
     MatchSheet &sheet() { return m_console->sheet(); }
@@ -129,6 +138,7 @@ private:
     }
     QWidget *focusOn(const QString &name);
     void nameRow();
+    static void typeAtEnd(QWidget *cell, const QString &text);
 
     qint64 m_nowMs = 1000;
     std::unique_ptr<ConsoleFixture> m_console;
@@ -160,6 +170,14 @@ QWidget *UndoTest::focusOn(const QString &name) {
     auto *widget = m_console->find<QWidget>(name);
     widget->setFocus();
     return QApplication::focusWidget();
+}
+
+// Puts the cursor in `cell` and types `text` after what it holds.
+void UndoTest::typeAtEnd(QWidget *cell, const QString &text) {
+    cell->setFocus();
+    const bool report = qobject_cast<QPlainTextEdit *>(cell);
+    QTest::keyClick(cell, Qt::Key_End, report ? Qt::ControlModifier : Qt::NoModifier);
+    QTest::keyClicks(cell, text);
 }
 
 void UndoTest::playerEventSteps_data() {
@@ -607,6 +625,173 @@ void UndoTest::focusAfterWithdrawal() {
     trigger("redo");
     QCOMPARE(QApplication::focusWidget(), expected);
     QCOMPARE(sheetPicture(sheet()), after);
+}
+
+void UndoTest::typingComesBackInOrder_data() {
+    QTest::addColumn<Side>("side");
+    QTest::addColumn<QString>("goalLine");
+    QTest::addColumn<QString>("goalCellStep");
+    const QString lead = "1st  22:05  " + Team + "  " + Player;
+    QTest::newRow("home") << Side::Home << lead + "  ゴ～ル！"
+                          << "入力 ホーム 得点 選手 7";
+    QTest::newRow("away") << Side::Away << lead + "  ゴ～ル!!"
+                          << "入力 アウェイ 得点 選手 7";
+}
+
+// A goal, the goal cell typed over and the report box typed on: from an option button, undo
+// walks back through the typing and the goal in the order they happened, and redo forward.
+void UndoTest::typingComesBackInOrder() {
+    QFETCH(Side, side);
+    QFETCH(QString, goalLine);
+    QFETCH(QString, goalCellStep);
+    nameRow();
+    m_console->chooseKind(EventKind::Goal);
+    const QStringList start = sheetPicture(sheet());
+    SideCells &cells = sheet().cells(side);
+
+    clickPlayer(side);
+    cells.goals[Row]->setFocus();
+    QTest::keyClick(cells.goals[Row], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(cells.goals[Row], QStringLiteral("2"));
+    typeAtEnd(sheet().report, QStringLiteral(" (PK)"));
+    QWidget *option = focusOn(QStringLiteral("Option1(0)"));
+
+    // Goal cell, score and report box after each step, and the step's name.
+    const auto shown = [&] {
+        return QStringList{cells.goals[Row]->text(), cells.score->text(), sheet().reportText()};
+    };
+    const QList<QStringList> states = {
+        {"", "0", ""}, {"1", "1", goalLine}, {"2", "1", goalLine}, {"2", "1", goalLine + " (PK)"}};
+    const QStringList steps = {"得点 " + Player, goalCellStep, "入力 下の欄"};
+    QCOMPARE(shown(), states[3]);
+    for (int i = 2; i >= 0; --i) {
+        COMPARE_TEXT(stack().undoText(), steps[i]);
+        QTest::keyClick(option, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(shown(), states[i]);
+    }
+    QCOMPARE(sheetPicture(sheet()), start);
+    for (int i = 1; i <= 3; ++i) {
+        QTest::keyClick(option, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(shown(), states[i]);
+    }
+}
+
+// An operation run while the cursor stays in the report box: the typing before it is a step of
+// its own, and the typing after it starts from what it wrote. The menu's undo closes the typing
+// under the cursor before it takes it back.
+void UndoTest::typingAroundAnOperation() {
+    QPlainTextEdit *report = sheet().report;
+    typeAtEnd(report, QStringLiteral("note"));
+    m_console->find<QPushButton>(QStringLiteral("Command3"))->click();
+    QCOMPARE(QApplication::focusWidget(), report);
+    const QString status = sheet().reportText();
+    QVERIFY(status.startsWith(QStringLiteral("1st  22:05")));
+    typeAtEnd(report, QStringLiteral(" x"));
+
+    const QStringList texts = {"", "note", status, status + " x"};
+    const QStringList steps = {"入力 下の欄", "現状出力", "入力 下の欄"};
+    for (int i = 2; i >= 0; --i) {
+        trigger("undo");
+        COMPARE_TEXT(sheet().reportText(), texts[i]);
+        COMPARE_TEXT(stack().redoText(), steps[i]);
+    }
+    for (int i = 1; i <= 3; ++i) {
+        trigger("redo");
+        COMPARE_TEXT(sheet().reportText(), texts[i]);
+    }
+    QCOMPARE(stack().count(), 3);
+}
+
+void UndoTest::visitsThatAreNoStep_data() {
+    QTest::addColumn<Clicks>("clicks");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("done"); // the steps not undone
+    QTest::newRow("typed and taken out again") << Clicks([](ConsoleFixture &f) {
+        typeAtEnd(f.sheet().home.names[Row], QStringLiteral("x"));
+        QTest::keyClick(f.sheet().home.names[Row], Qt::Key_Backspace);
+    }) << 0 << 0;
+    QTest::newRow("the clock box typed over while it ticks") << Clicks([](ConsoleFixture &f) {
+        typeAtEnd(f.sheet().clock, QStringLiteral("7:77"));
+        f.window->clock().tick();
+        QCOMPARE(f.sheet().clock->text(), QStringLiteral("22:06"));
+    }) << 0 << 0;
+    QTest::newRow("undo and redo writing the cell under the cursor")
+        << Clicks([](ConsoleFixture &f) {
+               f.chooseKind(EventKind::Goal);
+               f.click(f.playerButton(Side::Away, Row));
+               QAction *undo = f.find<QAction>(QStringLiteral("undo"));
+               QAction *redo = f.find<QAction>(QStringLiteral("redo"));
+               f.sheet().away.goals[Row]->setFocus();
+               undo->trigger();
+               redo->trigger();
+               undo->trigger();
+               QCOMPARE(f.sheet().away.goals[Row]->text(), QString());
+           })
+        << 1 << 0;
+    QTest::newRow("a roster load into the cell under the cursor") << Clicks([](ConsoleFixture &f) {
+        QTemporaryDir dir;
+        QByteArray roster;
+        for (int row = 0; row < NameRows; ++row)
+            roster += "loaded " + QByteArray::number(row) + "\r\n";
+        f.dialogs.answers.append(writeRoster(dir.path(), QStringLiteral("roster.txt"), roster));
+        f.sheet().home.names[0]->setFocus();
+        f.find<QPushButton>(QStringLiteral("Command5"))->click();
+        QCOMPARE(f.sheet().home.names[0]->text(), QStringLiteral("loaded 0"));
+    }) << 1 << 1;
+}
+
+void UndoTest::visitsThatAreNoStep() {
+    QFETCH(Clicks, clicks);
+    QFETCH(int, steps);
+    QFETCH(int, done);
+    nameRow();
+    clicks(*m_console);
+    focusOn(QStringLiteral("Option1(8)"));
+    QCOMPARE(stack().count(), steps);
+    QCOMPARE(stack().index(), done);
+}
+
+void UndoTest::periodBoxTyping_data() {
+    QTest::addColumn<Clicks>("clicks");
+    QTest::addColumn<QString>("period");
+    QTest::newRow("typed") << Clicks([](ConsoleFixture &f) {
+        QComboBox *period = f.sheet().period;
+        period->setFocus();
+        period->lineEdit()->selectAll();
+        QTest::keyClicks(period->lineEdit(), QStringLiteral("HT"));
+    }) << "HT";
+    // The list is part of the box: one visit, one step.
+    QTest::newRow("typed, then chosen from the list") << Clicks([](ConsoleFixture &f) {
+        QComboBox *period = f.sheet().period;
+        period->setFocus();
+        QTest::keyClicks(period->lineEdit(), QStringLiteral("HT"));
+        period->showPopup();
+        QAbstractItemView *list = period->view();
+        QTRY_VERIFY(list->isVisible());
+        const QRect second = list->visualRect(list->model()->index(1, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, second.center());
+        QTRY_VERIFY(!list->isVisible());
+    }) << "2nd";
+}
+
+// With the cursor still in the period box, the 編集 menu already names its typing as the step
+// that comes back.
+void UndoTest::periodBoxTyping() {
+    QFETCH(Clicks, clicks);
+    QFETCH(QString, period);
+    clicks(*m_console);
+    QCOMPARE(sheet().periodText(), period);
+    auto *edit = m_console->window->findChild<QMenu *>(QStringLiteral("edit"));
+    edit->popup(m_console->window->mapToGlobal(QPoint(0, 0)));
+    COMPARE_TEXT(action("undo")->text(), QStringLiteral("元に戻す(&U) 入力 期間"));
+    edit->hide();
+    QCOMPARE(QApplication::focusWidget(), sheet().period);
+
+    trigger("undo");
+    QCOMPARE(sheet().periodText(), QStringLiteral("1st"));
+    trigger("redo");
+    QCOMPARE(sheet().periodText(), period);
+    QCOMPARE(stack().count(), 1);
 }
 
 QTEST_MAIN(UndoTest)

@@ -72,9 +72,8 @@ QString quoted(const QString &cell) {
 QString unreadableGoalMessage(Side side, int row, const QString &cell) {
     return QStringLiteral("%1 %2 行目の得点欄「%3」は %4 から %5 までの数ではないため、"
                           "得点を記録しませんでした。")
-        .arg(side == Side::Home ? QStringLiteral("ホーム") : QStringLiteral("アウェイ"),
-             QString::number(row + 1), quoted(cell), QString::number(LowestGoalCount),
-             QString::number(HighestRaisableGoalCount));
+        .arg(sideWord(side), QString::number(row + 1), quoted(cell),
+             QString::number(LowestGoalCount), QString::number(HighestRaisableGoalCount));
 }
 
 // Raises the goal cell by one. A cell that holds no count that can be raised is left as it

@@ -2,6 +2,7 @@
 
 #include "common/box_text.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -9,10 +10,12 @@
 
 namespace {
 
-// A text place is a text box, the report box or a score label.
+// A text place is a text box, the period box, the report box or a score label.
 QString textOf(const QWidget *cell) {
     if (auto *box = qobject_cast<const QLineEdit *>(cell))
         return box->text();
+    if (auto *period = qobject_cast<const QComboBox *>(cell))
+        return period->currentText();
     if (auto *report = qobject_cast<const QPlainTextEdit *>(cell))
         return boxText(report);
     return static_cast<const QLabel *>(cell)->text();
@@ -21,6 +24,8 @@ QString textOf(const QWidget *cell) {
 void setTextOf(QWidget *cell, const QString &text) {
     if (auto *box = qobject_cast<QLineEdit *>(cell))
         box->setText(text);
+    else if (auto *period = qobject_cast<QComboBox *>(cell))
+        period->setEditText(text);
     else if (auto *report = qobject_cast<QPlainTextEdit *>(cell))
         report->setPlainText(text);
     else

@@ -60,18 +60,6 @@ wait_until "$wait_long" "clock back on the first kick-off" clock_back
 expect_clock_near "$clock_text" "$kt_clock_from_ms" "$kt_clock_to_ms" "$read_before_ms" \
     "$read_after_ms"
 
-note "Ctrl+Z and Ctrl+Y in a name cell act on the typing there"
-kt_type 'Text6(1)' 'Sato'
-kt_type 'Text6(1)' 'Suzuki'
-xdotool key ctrl+z
-kt_expect_cell 'Text6(1)' 'Sato'
-xdotool key ctrl+y
-kt_expect_cell 'Text6(1)' 'Suzuki'
-# The undone Kick Off stayed undone.
-kt_read_clock
-expect_clock_near "$clock_text" "$kt_clock_from_ms" "$kt_clock_to_ms" "$read_before_ms" \
-    "$read_after_ms"
-
 note "Ctrl+Y outside the text boxes redoes the Kick Off"
 kt_click 'Option1(8)'
 xdotool key ctrl+y
@@ -82,6 +70,22 @@ clock_from_kick() {
 }
 wait_until "$wait_long" "clock counting from the stray Kick Off again" clock_from_kick
 expect_clock_near "$clock_text" "$kick_from_ms" "$kick_to_ms" "$read_before_ms" "$read_after_ms"
+
+note "Ctrl+Z and Ctrl+Y in a name cell act on the typing there"
+# The Kick Off undone once more: a Ctrl+Y let through from the name cell would show on the clock.
+kt_click 'Option1(8)'
+xdotool key ctrl+z
+wait_until "$wait_long" "clock back on the first kick-off" clock_back
+kt_type 'Text6(1)' 'Sato'
+kt_type 'Text6(1)' 'Suzuki'
+xdotool key ctrl+z
+kt_expect_cell 'Text6(1)' 'Sato'
+xdotool key ctrl+y
+kt_expect_cell 'Text6(1)' 'Suzuki'
+# The undone Kick Off stayed undone.
+kt_read_clock
+expect_clock_near "$clock_text" "$kt_clock_from_ms" "$kt_clock_to_ms" "$read_before_ms" \
+    "$read_after_ms"
 
 close_kicktalk
 note "passed"

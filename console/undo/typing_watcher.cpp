@@ -1,0 +1,74 @@
+#include "console/undo/typing_watcher.h"
+
+#include "common/roster_file.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QUndoStack>
+
+TypingWatcher::TypingWatcher(MatchSheet &sheet, QUndoStack &stack)
+    : m_sheet(sheet)
+    , m_stack(stack) {
+    for (Side side : {Side::Home, Side::Away}) {
+        const SideCells &cells = sheet.cells(side);
+        const QString sideName = sideWord(side) + u' ';
+        for (int row = 0; row < NameRows; ++row)
+            addCell(cells.names[row], sideName + rosterRowName(row));
+        for (int row = 0; row < PlayerRows; ++row) {
+            addCell(cells.goals[row], sideName + QStringLiteral("得点 ") + rosterRowName(row));
+            addCell(cells.yellows[row], sideName + QStringLiteral("黄紙 ") + rosterRowName(row));
+        }
+    }
+    addCell(sheet.period, QStringLiteral("期間"));
+    addCell(sheet.report, QStringLiteral("下の欄"));
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *, QWidget *now) { focusMoved(now); });
+}
+
+void TypingWatcher::addCell(QWidget *widget, const QString &name) {
+    m_cells.insert(widget, {{widget, SheetPlace::Aspect::Text}, name});
+}
+
+const TypingWatcher::Cell *TypingWatcher::cellHolding(const QWidget *widget) const {
+    // The period box's list is a window of its own, whose parent is the box.
+    for (; widget; widget = widget->parentWidget()) {
+        if (const auto cell = m_cells.constFind(widget); cell != m_cells.cend())
+            return &*cell;
+    }
+    return nullptr;
+}
+
+void TypingWatcher::focusMoved(QWidget *now) {
+    const Cell *cell = cellHolding(now);
+    if (m_visited && cell && cell->place.cell == m_visited->place.cell)
+        return; // into the period box's list or back
+    close();
+    visit(cell);
+}
+
+void TypingWatcher::visit(const Cell *cell) {
+    m_visited.reset();
+    if (!cell)
+        return;
+    m_visited = *cell;
+    m_noted = std::get<QString>(readPlace(cell->place));
+}
+
+void TypingWatcher::close() {
+    if (!m_visited)
+        return;
+    QString typed = std::get<QString>(readPlace(m_visited->place));
+    if (typed == m_noted)
+        return;
+    const QString before = std::exchange(m_noted, typed);
+    m_stack.push(new SheetStep(m_sheet, QStringLiteral("入力 ") + m_visited->name,
+                               {{m_visited->place, before, std::move(typed)}}));
+}
+
+void TypingWatcher::runProgramWrite(const std::function<void()> &write) {
+    close();
+    write();
+    visit(cellHolding(QApplication::focusWidget()));
+}
