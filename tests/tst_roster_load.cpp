@@ -147,7 +147,7 @@ private slots:
 
     void askForFileShowsTheRequestThenTheFirstDialog() {
         answerWith({QStringLiteral("/chosen.txt")});
-        QCOMPARE(askForFile(dialogs()), QStringLiteral("/chosen.txt"));
+        QCOMPARE(askForFile(dialogs(), QString()), QStringLiteral("/chosen.txt"));
         QCOMPARE(dialogs().messages, QStringList{PleaseChoose});
         QCOMPARE(dialogs().dialogsShown, QStringList{QStringLiteral("CommonDialog1")});
     }

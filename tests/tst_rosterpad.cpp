@@ -51,6 +51,15 @@ const Question StalePreview{
     Choice::Yes,
     Choice::Cancel};
 
+Question valueCount(int count) {
+    return {QStringLiteral("プレビューは %1 個の値です。Kicktalk は 25 個を読みます。"
+                           "このまま保存しますか？")
+                .arg(count),
+            {Choice::Yes, Choice::No},
+            Choice::No,
+            Choice::No};
+}
+
 Question unsavedChanges(const QString &roster) {
     return {QStringLiteral("%1は変更されています。変更を保存しますか？").arg(roster),
             {Choice::Save, Choice::Discard, Choice::Cancel},
@@ -212,6 +221,7 @@ private slots:
     void ctrlSSavesWhereverTheFocusIs() {
         QFETCH(QString, focus);
         preview()->setPlainText(QStringLiteral("typed by hand"));
+        m_pad->dialogs.replies.append(Choice::Yes); // one value, saved as it stands
         QWidget *widget = find<QWidget>(focus);
         widget->setFocus();
         QTest::keyClick(widget, Qt::Key_S, Qt::ControlModifier);
@@ -275,21 +285,21 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("composed") << QString() << QByteArray("a\r\n").repeated(RosterSize);
         QTest::newRow("edited after composing")
-            << QStringLiteral("x\n")
-            << QByteArray("x\r\na\r\n") + QByteArray("a\r\n").repeated(RosterSize - 1);
+            << QStringLiteral("x")
+            << QByteArray("xa\r\n") + QByteArray("a\r\n").repeated(RosterSize - 1);
     }
 
-    // With the boxes as composed, even a preview edited by hand saves without a question.
+    // With the boxes as composed, even a preview edited by hand saves without a question, as
+    // long as it holds 25 values.
     void savesThePreviewAsItStands() {
         QFETCH(QString, edit);
         QFETCH(QByteArray, bytes);
         fillBoxes(QStringList(RosterSize, QStringLiteral("a")));
         compose();
-        if (!edit.isEmpty()) { // typed at the start, Enter included
+        if (!edit.isEmpty()) { // typed at the start
             preview()->setFocus();
             preview()->moveCursor(QTextCursor::Start);
-            QTest::keyClicks(preview(), edit.chopped(1));
-            QTest::keyClick(preview(), Qt::Key_Return);
+            QTest::keyClicks(preview(), edit);
         }
         const QString previewBefore = preview()->toPlainText();
         answerWith({path(QStringLiteral("roster.txt"))});
@@ -311,7 +321,8 @@ private slots:
         const QByteArray composed = "changed\r\n" + QByteArray("a\r\n").repeated(RosterSize - 1);
         const QByteArray earlier = QByteArray("a\r\n").repeated(RosterSize);
         QTest::newRow("never composed, はい") << false << Choice::Yes << composed;
-        QTest::newRow("never composed, いいえ") << false << Choice::No << QByteArray("\r\n");
+        QTest::newRow("never composed, いいえ")
+            << false << Choice::No << QByteArray("typed\r\n").repeated(RosterSize);
         QTest::newRow("never composed, キャンセル") << false << Choice::Cancel << QByteArray();
         QTest::newRow("box changed, はい") << true << Choice::Yes << composed;
         QTest::newRow("box changed, いいえ") << true << Choice::No << earlier;
@@ -319,24 +330,84 @@ private slots:
     }
 
     // An empty window was never composed either: its save asks before it writes an empty roster.
+    // After its いいえ the empty preview, one value, is asked about in turn.
     void anEmptyWindowAsksBeforeSaving_data() {
-        QTest::addColumn<Choice>("reply");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("はい") << Choice::Yes << QByteArray("\r\n").repeated(RosterSize);
-        QTest::newRow("いいえ") << Choice::No << QByteArray("\r\n");
+        QTest::addColumn<QList<Choice>>("replies");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<QByteArray>("bytes"); // empty: nothing saved
+        QTest::newRow("はい") << QList<Choice>{Choice::Yes} << 1
+                              << QByteArray("\r\n").repeated(RosterSize);
+        QTest::newRow("いいえ, then はい")
+            << QList<Choice>{Choice::No, Choice::Yes} << 2 << QByteArray("\r\n");
+        QTest::newRow("いいえ, then いいえ")
+            << QList<Choice>{Choice::No, Choice::No} << 2 << QByteArray();
     }
 
     void anEmptyWindowAsksBeforeSaving() {
-        QFETCH(Choice, reply);
+        QFETCH(QList<Choice>, replies);
+        QFETCH(int, asked);
         QFETCH(QByteArray, bytes);
+        m_pad->dialogs.replies.append(replies);
+        answerWith({path(QStringLiteral("roster.txt"))});
+
+        save();
+
+        QCOMPARE(m_pad->dialogs.questions.size(), asked);
+        QVERIFY(sameQuestion(m_pad->dialogs.questions[0], StalePreview));
+        if (asked > 1)
+            QVERIFY(sameQuestion(m_pad->dialogs.questions[1], valueCount(1)));
+        QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))).toHex(' '),
+                 (bytes.isEmpty() ? QByteArray("<unreadable>") : bytes).toHex(' '));
+    }
+
+    // Counted as Kicktalk reads the bytes that would be saved: a quoted comma stays in its value,
+    // an unquoted one makes two, and empty lines after the 25th are no values it drops.
+    void aPreviewNotOf25ValuesAsks_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("count"); // 25: no question
+        QTest::addColumn<Choice>("reply");
+        const QStringList lines(RosterSize, QStringLiteral("a"));
+        QTest::newRow("24, one line deleted") << lines.mid(1) << 24 << Choice::No;
+        QTest::newRow("24, saved as it stands") << lines.mid(1) << 24 << Choice::Yes;
+        QTest::newRow("30 lines typed")
+            << lines + QStringList(5, QStringLiteral("b")) << 30 << Choice::No;
+        QTest::newRow("empty lines after the 25th")
+            << lines + QStringList(3, QString()) << 25 << Choice::No;
+        QTest::newRow("one more after empty lines")
+            << lines + QStringList{QString(), QStringLiteral("b")} << 27 << Choice::No;
+        QStringList quoted = lines;
+        quoted[3] = QStringLiteral("\"Smith, Jr.\"");
+        QTest::newRow("a quoted comma") << quoted << 25 << Choice::No;
+        QStringList unquoted = lines;
+        unquoted[3] = QStringLiteral("Smith, Jr.");
+        QTest::newRow("an unquoted comma") << unquoted << 26 << Choice::No;
+        QStringList unclosed = lines;
+        unclosed[24] = QStringLiteral("\"team");
+        QTest::newRow("the 25th never closes its quote") << unclosed << 24 << Choice::No;
+    }
+
+    void aPreviewNotOf25ValuesAsks() {
+        QFETCH(QStringList, lines);
+        QFETCH(int, count);
+        QFETCH(Choice, reply);
+        fillBoxes(QStringList(RosterSize, QStringLiteral("a")));
+        compose();
+        preview()->setPlainText(lines.join(u'\n'));
         m_pad->dialogs.replies.append(reply);
         answerWith({path(QStringLiteral("roster.txt"))});
 
         save();
 
-        QCOMPARE(m_pad->dialogs.questions.size(), 1);
-        QVERIFY(sameQuestion(m_pad->dialogs.questions[0], StalePreview));
-        QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))).toHex(' '), bytes.toHex(' '));
+        const bool asked = count != RosterSize;
+        QCOMPARE(m_pad->dialogs.questions.size(), asked ? 1 : 0);
+        if (asked)
+            QVERIFY(sameQuestion(m_pad->dialogs.questions[0], valueCount(count)));
+        const bool saved = !asked || reply == Choice::Yes;
+        QCOMPARE(m_pad->dialogs.dialogsShown, saved ? QStringList{Dialog} : QStringList());
+        const QByteArray bytes =
+            (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+        QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))),
+                 saved ? bytes : QByteArray("<unreadable>"));
     }
 
     void aStalePreviewAsksFirst() {
@@ -346,6 +417,8 @@ private slots:
         fillBoxes(QStringList(RosterSize, QStringLiteral("a")));
         if (composedOnce)
             compose();
+        else
+            preview()->setPlainText(QStringList(RosterSize, QStringLiteral("typed")).join(u'\n'));
         box(0)->setText(QStringLiteral("changed"));
         m_pad->dialogs.replies.append(reply);
         answerWith({path(QStringLiteral("roster.txt"))});
@@ -373,6 +446,7 @@ private slots:
 
     void aCancelledSaveWritesNothing() {
         preview()->setPlainText(QStringLiteral("first"));
+        m_pad->dialogs.replies.append({Choice::Yes, Choice::Yes}); // one value, as it stands
         answerWith({path(QStringLiteral("roster.txt")), QString()});
         save();
         preview()->setPlainText(QStringLiteral("second"));
@@ -400,6 +474,9 @@ private slots:
         QFETCH(QString, reason);
         QVERIFY(writeFile(path(QStringLiteral("roster.txt")), "earlier\r\n"));
         preview()->setPlainText(text);
+        // The one question asked, about replacing roster.txt or saving one value, is answered
+        // はい: the save itself fails.
+        m_pad->dialogs.replies.append(Choice::Yes);
         answerWith({path(name)});
 
         save();
@@ -413,6 +490,7 @@ private slots:
 
     void linuxFormsAreSavedAsTheWindowsOnes() {
         preview()->setPlainText(QStringLiteral("\u301C\u2212\u2016\u2014\u00A2\u00A3\u00AC"));
+        m_pad->dialogs.replies.append(Choice::Yes); // one value, saved as it stands
         answerWith({path(QStringLiteral("roster.txt"))});
         save();
         QCOMPARE(
@@ -420,10 +498,10 @@ private slots:
             QByteArray("\x81\x60\x81\x7c\x81\x61\x81\x5c\x81\x91\x81\x92\x81\xca\r\n").toHex(' '));
     }
 
-    // Through the real file dialog: ".txt" is proposed from the first save on, an existing file
-    // is replaced without a question, and a dialog cancelled after a save writes nothing.
+    // Through the real file dialog: ".txt" is proposed from the first save on, the dialog itself
+    // never asks about replacing a file, saving again replaces the form's own file without a
+    // question, and a dialog cancelled after a save writes nothing.
     void theRealSaveDialog() {
-        QVERIFY(writeFile(path(QStringLiteral("roster.txt")), "earlier\r\n"));
         RosterWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -436,7 +514,13 @@ private slots:
             QTimer::singleShot(0, &window, [&, accept] {
                 auto *dialog = window.findChild<QFileDialog *>(QStringLiteral("CommonDialog1"));
                 QDialog *shown = dialog; // accept() and reject() are public on QDialog
-                shownModal = QApplication::activeModalWidget() == shown;
+                shownModal = dialog && QApplication::activeModalWidget() == shown;
+                if (!shownModal) {
+                    // Whatever else is there, it closes, so that a failure cannot hang the test.
+                    if (QWidget *other = QApplication::activeModalWidget())
+                        other->close();
+                    return;
+                }
                 suffix = dialog->defaultSuffix();
                 wouldAsk = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
                 dialog->selectFile(path(QStringLiteral("roster")));
@@ -444,19 +528,26 @@ private slots:
                 accept && !wouldAsk ? shown->accept() : shown->reject();
             });
         };
+        auto lines = [](const QString &value) {
+            return QStringList(RosterSize, value).join(u'\n');
+        };
 
-        preview->setPlainText(QStringLiteral("first"));
-        answerDialog(true);
-        save->trigger();
-        QVERIFY(shownModal);
-        QCOMPARE(suffix, QStringLiteral("txt"));
-        QVERIFY(!wouldAsk);
-        QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))), QByteArray("first\r\n"));
+        for (const QString &value : {QStringLiteral("first"), QStringLiteral("again")}) {
+            preview->setPlainText(lines(value));
+            answerDialog(true);
+            save->trigger();
+            QVERIFY(shownModal);
+            QCOMPARE(suffix, QStringLiteral("txt"));
+            QVERIFY(!wouldAsk);
+            QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))),
+                     (value + QStringLiteral("\r\n")).toLatin1().repeated(RosterSize));
+        }
 
-        preview->setPlainText(QStringLiteral("second"));
+        preview->setPlainText(lines(QStringLiteral("third")));
         answerDialog(false);
         save->trigger();
-        QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))), QByteArray("first\r\n"));
+        QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))),
+                 QByteArray("again\r\n").repeated(RosterSize));
         QCOMPARE(filesInDir(), QStringList{QStringLiteral("roster.txt")});
     }
 
@@ -700,8 +791,8 @@ private slots:
         QCOMPARE(m_pad->window->windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(QApplication::focusWidget(), box(0));
         // Nothing typed yet: an empty roster is not saved without a question, and the save
-        // starts in the roster folder again.
-        m_pad->dialogs.replies.append(Choice::No);
+        // starts in the roster folder again, offering no name.
+        m_pad->dialogs.replies.append(Choice::Yes);
         answerWith({QString()});
         save();
         QCOMPARE(m_pad->dialogs.questions.size(), 1);
@@ -788,23 +879,24 @@ private slots:
         WidgetDialogs dialogs(m_pad->window.get());
         QStringList shown;
         QString folder;
+        QStringList filters;
         QTimer::singleShot(0, m_pad->window.get(), [&] {
             auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
             QTRY_VERIFY(dialog && QApplication::activeModalWidget() == dialog);
             // Whatever is seen, the dialog closes, so that a failure cannot hang the test.
             auto close = qScopeGuard([&] { static_cast<QDialog *>(dialog)->reject(); });
             folder = dialog->directory().path();
+            filters = dialog->nameFilters();
             auto *list = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
             QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) > 0);
             for (int i = 0; i < list->model()->rowCount(list->rootIndex()); ++i)
                 shown.append(list->model()->index(i, 0, list->rootIndex()).data().toString());
         });
-        QCOMPARE(dialogs.chooseFileToOpen(Dialog, m_dir->path()), QString());
+        QCOMPARE(dialogs.chooseFileToOpen(Dialog, m_dir->path(), QString()), QString());
         QCOMPARE(folder, m_dir->path());
         QCOMPARE(shown, QStringList{QStringLiteral("minato")});
-        auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
-        QCOMPARE(dialog->nameFilters(), QStringList({QStringLiteral("すべてのファイル (*)"),
-                                                     QStringLiteral("テキスト ファイル (*.txt)")}));
+        QCOMPARE(filters, QStringList({QStringLiteral("すべてのファイル (*)"),
+                                       QStringLiteral("テキスト ファイル (*.txt)")}));
     }
 
 private:
