@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -39,20 +40,22 @@ QMessageBox::StandardButtons standardButtons(const QList<Choice> &choices) {
     return buttons;
 }
 
-// Qt's own open dialog adds the default suffix to a typed name that has none, and then finds no
-// such file: here a name that names an existing file is taken as it stands. Windows' own dialog
-// decides for itself, and the files it hands over are kept as they are.
+// Qt's own open dialog adds the default suffix to a typed name that has none, and so takes
+// "nosuffix" for "nosuffix.txt", which it then does not find or finds in place of the file
+// typed. Here a typed name that names an existing file is that file. Windows' own dialog has no
+// name field of Qt's and keeps its own behaviour.
 class TypedNameDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
 
     void accept() override {
-        if (fileMode() == QFileDialog::ExistingFile) {
-            const QString suffix = defaultSuffix();
-            setDefaultSuffix(QString());
-            const QStringList asTyped = selectedFiles();
-            if (asTyped.size() != 1 || !QFileInfo(asTyped.constFirst()).isFile())
-                setDefaultSuffix(suffix);
+        const auto *typed = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (fileMode() == QFileDialog::ExistingFile && typed) {
+            const QFileInfo asTyped(directory(), typed->text());
+            if (asTyped.isFile()) {
+                setDefaultSuffix(QString());
+                selectFile(asTyped.absoluteFilePath());
+            }
         }
         QFileDialog::accept();
     }

@@ -23,6 +23,7 @@ Q_DECLARE_METATYPE(Choice)
 namespace {
 
 const QString Dialog = QStringLiteral("CommonDialog1");
+constexpr int TeamRow = RosterSize - 1;
 
 // A roster file's bytes: the values as lines, each ended by CR LF.
 QByteArray rosterFile(const QStringList &values) {
@@ -551,6 +552,116 @@ private slots:
         QCOMPARE(filesInDir(), QStringList{QStringLiteral("roster.txt")});
     }
 
+    // The save dialog offers the form's own file, the one opened or last saved, even after the
+    // team name changed; with none (at start, after 新規) the team name as a file name in the
+    // roster folder, or no name.
+    void theSaveDialogOffersTheFormsFile_data() {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("team"); // typed after the step
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<bool>("inRosterFolder"); // else in the test's folder
+        QTest::newRow("start, no team name") << "start"
+                                             << ""
+                                             << "" << true;
+        QTest::newRow("start, a team name") << "start"
+                                            << "みなと FC "
+                                            << "みなと FC.txt" << true;
+        QTest::newRow("start, characters no file name holds")
+            << "start"
+            << "a/b\\c:d*e?f\"g<h>i|j\tk"
+            << "a_b_c_d_e_f_g_h_i_j_k.txt" << true;
+        QTest::newRow("open") << "open"
+                              << "やまびこSC"
+                              << "minato.txt" << false;
+        QTest::newRow("save") << "save"
+                              << "やまびこSC"
+                              << "saved.txt" << false;
+        QTest::newRow("新規 after open") << "new"
+                                         << "やまびこSC"
+                                         << "やまびこSC.txt" << true;
+        QTest::newRow("新規, no team name") << "new"
+                                            << ""
+                                            << "" << true;
+    }
+
+    void theSaveDialogOffersTheFormsFile() {
+        QFETCH(QString, step);
+        QFETCH(QString, team);
+        QFETCH(QString, offered);
+        QFETCH(bool, inRosterFolder);
+        QVERIFY(writeFile(path(QStringLiteral("minato.txt")),
+                          rosterFile(numbered(QStringLiteral("m")))));
+        if (step != QLatin1String("start"))
+            openFile(QStringLiteral("minato.txt"));
+        if (step == QLatin1String("save")) {
+            answerWith({path(QStringLiteral("saved.txt"))});
+            save();
+        }
+        if (step == QLatin1String("new"))
+            newRoster();
+        box(TeamRow)->setText(team);
+        compose();
+        answerWith({QString()});
+
+        save();
+
+        QCOMPARE(m_pad->dialogs.proposedNames.last(), offered);
+        QCOMPARE(m_pad->dialogs.startFolders.last(),
+                 inRosterFolder ? rosterFolder() : m_dir->path());
+    }
+
+    // Choosing an existing file other than the form's own asks before replacing it; the form's
+    // own file, saved again, is replaced without a question.
+    void replacesAnotherFileOnlyWhenTold_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<Choice>>("replies");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("a new file") << "new.txt" << QList<Choice>{} << false << true;
+        QTest::newRow("another file, はい")
+            << "other.txt" << QList<Choice>{Choice::Yes} << true << true;
+        QTest::newRow("another file, いいえ")
+            << "other.txt" << QList<Choice>{Choice::No} << true << false;
+        QTest::newRow("another file, Escape") << "other.txt" << QList<Choice>{} << true << false;
+        QTest::newRow("the form's own file") << "minato.txt" << QList<Choice>{} << false << true;
+    }
+
+    void replacesAnotherFileOnlyWhenTold() {
+        QFETCH(QString, name);
+        QFETCH(QList<Choice>, replies);
+        QFETCH(bool, asked);
+        QFETCH(bool, replaced);
+        const QByteArray other = rosterFile(numbered(QStringLiteral("o")));
+        QVERIFY(writeFile(path(QStringLiteral("other.txt")), other));
+        QVERIFY(writeFile(path(QStringLiteral("minato.txt")),
+                          rosterFile(numbered(QStringLiteral("m")))));
+        openFile(QStringLiteral("minato.txt"));
+        box(0)->setText(QStringLiteral("changed"));
+        compose();
+        m_pad->dialogs.replies.append(replies);
+        answerWith({path(name)});
+
+        save();
+
+        const Question question{QStringLiteral("「%1」はすでにあります。置き換えますか？")
+                                    .arg(QDir::toNativeSeparators(path(name))),
+                                {Choice::Yes, Choice::No},
+                                Choice::No,
+                                Choice::No};
+        QCOMPARE(m_pad->dialogs.questions.size(), asked ? 1 : 0);
+        if (asked)
+            QVERIFY(sameQuestion(m_pad->dialogs.questions[0], question));
+        QStringList saved = numbered(QStringLiteral("m"));
+        saved[0] = QStringLiteral("changed");
+        const QByteArray before = name == QLatin1String("other.txt") ? other : QByteArray();
+        QCOMPARE(fileBytes(path(name)), replaced           ? rosterFile(saved)
+                                        : before.isEmpty() ? "<unreadable>"
+                                                           : before);
+        QCOMPARE(shownCaption(), replaced ? QStringLiteral("Form1 - %1").arg(name)
+                                          : QStringLiteral("Form1 - minato.txt*"));
+        QCOMPARE(m_pad->dialogs.messages, QStringList());
+    }
+
     void opensARoster() {
         QStringList values = numbered(QStringLiteral("p"));
         values[3] = QStringLiteral("Smith, Jr.");
@@ -897,6 +1008,72 @@ private slots:
         QCOMPARE(shown, QStringList{QStringLiteral("minato")});
         QCOMPARE(filters, QStringList({QStringLiteral("すべてのファイル (*)"),
                                        QStringLiteral("テキスト ファイル (*.txt)")}));
+    }
+
+    // Through the real dialogs: each showing offers the file name it is given, and no name
+    // when given none, whatever an earlier showing offered or the operator chose there.
+    void theRealDialogsOfferOnlyTheNameGiven() {
+        WidgetDialogs dialogs(m_pad->window.get());
+        QStringList shown;
+        auto readName = [&] {
+            QTimer::singleShot(0, m_pad->window.get(), [&] {
+                auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
+                QTRY_VERIFY(dialog && QApplication::activeModalWidget() == dialog);
+                auto close = qScopeGuard([&] { static_cast<QDialog *>(dialog)->reject(); });
+                shown.append(
+                    dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text());
+            });
+        };
+        readName();
+        dialogs.chooseFileToSave(Dialog, m_dir->path(), QStringLiteral("minato.txt"));
+        readName();
+        dialogs.chooseFileToSave(Dialog, m_dir->path(), QString());
+        readName();
+        dialogs.chooseFileToOpen(Dialog, m_dir->path(), QString());
+        QCOMPARE(shown, QStringList({QStringLiteral("minato.txt"), QString(), QString()}));
+    }
+
+    // Qt's own open dialog: a typed name that names an existing file is that file; ".txt" is
+    // added only to a name that names none.
+    void theRealOpenDialogTakesATypedName_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("no dot, the file has none") << QStringList{"nosuffix"} << "nosuffix"
+                                                   << "nosuffix";
+        QTest::newRow("no dot, the file has .txt") << QStringList{"minato.txt"} << "minato"
+                                                   << "minato.txt";
+        QTest::newRow("no dot, both there") << QStringList{"both", "both.txt"} << "both"
+                                            << "both";
+        QTest::newRow("the whole name") << QStringList{"both", "both.txt"} << "both.txt"
+                                        << "both.txt";
+    }
+
+    void theRealOpenDialogTakesATypedName() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        for (const QString &file : files)
+            QVERIFY(writeFile(path(file), rosterFile(numbered(QStringLiteral("n")))));
+        WidgetDialogs dialogs(m_pad->window.get());
+        QTimer::singleShot(0, m_pad->window.get(), [&] {
+            auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
+            QTRY_VERIFY(dialog && QApplication::activeModalWidget() == dialog);
+            // A refusal would show a message over the dialog: the dialog closes whatever happens.
+            QTimer::singleShot(2000, dialog, [dialog] {
+                if (QWidget *message = QApplication::activeModalWidget(); message != dialog)
+                    message->close();
+                static_cast<QDialog *>(dialog)->reject();
+            });
+            // Typed as the operator types: into the name field of the active dialog.
+            dialog->activateWindow();
+            QTRY_VERIFY(dialog->isActiveWindow());
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name->setFocus();
+            QTest::keyClicks(name, typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QCOMPARE(dialogs.chooseFileToOpen(Dialog, m_dir->path(), QString()), path(chosen));
     }
 
 private:
