@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -85,10 +86,12 @@ QString writeProblem(const QString &path, const QString &reason) {
         .arg(native(path), reason);
 }
 
-QString lockProblem(const QLockFile &lock, const QString &path) {
+// The folder where `lockFile` could not be made, and why.
+QString lockProblem(const QLockFile &lock, const QString &lockFile) {
+    const QString folder = QFileInfo(lockFile).absolutePath();
     if (lock.error() == QLockFile::LockFailedError)
-        return writeProblem(path, QStringLiteral("ほかの Kicktalk が使っています。"));
-    return writeProblem(path, writeFailureReason(path, 1, nullptr));
+        return writeProblem(folder, QStringLiteral("ほかの Kicktalk が使っています。"));
+    return writeProblem(folder, writeFailureReason(lockFile, 1, nullptr));
 }
 
 // A failed write leaves no file of its own: the run's last whole snapshot stays the newest.
