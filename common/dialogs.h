@@ -30,8 +30,9 @@ public:
 
     // Shows the file-open dialog called `dialogName`, starting in `folder` and offering
     // `fileName` there (none when empty), and returns the chosen path, or an empty string when
-    // nothing was chosen. It shows every file at first; a typed name that names an existing
-    // file is that file, with no extension added.
+    // nothing was chosen. It shows every file at first. In Qt's own dialog a typed name that
+    // names an existing file is that file, with no extension added; Windows' own dialog decides
+    // for itself.
     virtual QString chooseFileToOpen(const QString &dialogName, const QString &folder,
                                      const QString &fileName) = 0;
     // The same for a file-save dialog, which proposes ".txt" for a name typed without one. It
