@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -38,6 +40,27 @@ QMessageBox::StandardButtons standardButtons(const QList<Choice> &choices) {
     return buttons;
 }
 
+// Qt's own open dialog adds the default suffix to a typed name that has none, and so takes
+// "nosuffix" for "nosuffix.txt", which it then does not find or finds in place of the file
+// typed. Here a typed name that names an existing file is that file. Windows' own dialog has no
+// name field of Qt's and keeps its own behaviour.
+class TypedNameDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const auto *typed = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (fileMode() == QFileDialog::ExistingFile && typed) {
+            const QFileInfo asTyped(directory(), typed->text());
+            if (asTyped.isFile()) {
+                setDefaultSuffix(QString());
+                selectFile(asTyped.absoluteFilePath());
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 } // namespace
 
 QString choiceText(Choice choice) {
@@ -59,19 +82,14 @@ QString choiceText(Choice choice) {
 WidgetDialogs::WidgetDialogs(QWidget *parent)
     : m_parent(parent) {}
 
-QString WidgetDialogs::chooseFileToOpen(const QString &dialogName, const QString &folder) {
-    QFileDialog *dialog = fileDialog(dialogName, false);
-    dialog->setDirectory(folder);
-    dialog->selectFile(QString());
-    return run(dialog);
+QString WidgetDialogs::chooseFileToOpen(const QString &dialogName, const QString &folder,
+                                        const QString &fileName) {
+    return chooseFile(dialogName, false, folder, fileName);
 }
 
 QString WidgetDialogs::chooseFileToSave(const QString &dialogName, const QString &folder,
                                         const QString &fileName) {
-    QFileDialog *dialog = fileDialog(dialogName, true);
-    dialog->setDirectory(folder);
-    dialog->selectFile(fileName);
-    return run(dialog);
+    return chooseFile(dialogName, true, folder, fileName);
 }
 
 void WidgetDialogs::showMessage(const QString &text) {
@@ -113,31 +131,29 @@ void WidgetDialogs::showNotice(const QString &text) {
     box->show();
 }
 
-QFileDialog *WidgetDialogs::fileDialog(const QString &dialogName, bool forSaving) {
-    QFileDialog *&dialog = m_fileDialogs[dialogName];
-    if (!dialog) {
-        dialog = new QFileDialog(m_parent);
-        dialog->setObjectName(dialogName);
-        dialog->setDefaultSuffix(QStringLiteral("txt"));
-    }
-    // One dialog may serve both for opening and for saving.
-    dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // A save replaces an existing file without a question.
-    dialog->setOption(QFileDialog::DontConfirmOverwrite, forSaving);
+// A dialog of its own for each showing: one shown again keeps the name last chosen in it, since
+// selectFile() with no name leaves the name as it was (Qt 6.4).
+QString WidgetDialogs::chooseFile(const QString &dialogName, bool forSaving, const QString &folder,
+                                  const QString &fileName) {
+    TypedNameDialog dialog(m_parent);
+    dialog.setObjectName(dialogName);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The program asks before it replaces a file, in its own words, whichever dialog was shown.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, forSaving);
     // A roster saved without ".txt" must show when opening; a save proposes ".txt".
-    dialog->setNameFilters(forSaving ? QStringList{TextFiles, AllFiles}
-                                     : QStringList{AllFiles, TextFiles});
-    return dialog;
-}
-
-QString WidgetDialogs::run(QFileDialog *dialog) {
-    const int result = dialog->exec();
+    dialog.setNameFilters(forSaving ? QStringList{TextFiles, AllFiles}
+                                    : QStringList{AllFiles, TextFiles});
+    dialog.setDirectory(folder);
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
+    const int result = dialog.exec();
     // A file name typed and accepted with Enter can leave the name completer's list open after
     // the dialog has closed, and that list would swallow the operator's next click.
     while (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
-    if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return dialog->selectedFiles().constFirst();
+    return dialog.selectedFiles().constFirst();
 }

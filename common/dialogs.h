@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <memory>
 
-class QFileDialog;
 class QWidget;
 
 // The buttons a question can offer, each with its fixed Japanese text (see choiceText).
@@ -30,10 +28,15 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // Shows the file-open dialog called `dialogName`, starting in `folder`, and returns the
-    // chosen path, or an empty string when nothing was chosen. It shows every file at first.
-    virtual QString chooseFileToOpen(const QString &dialogName, const QString &folder) = 0;
-    // The same for a file-save dialog, which proposes `fileName` (may be empty) in `folder`.
+    // Shows the file-open dialog called `dialogName`, starting in `folder` and offering
+    // `fileName` there (none when empty), and returns the chosen path, or an empty string when
+    // nothing was chosen. It shows every file at first. In Qt's own dialog a typed name that
+    // names an existing file is that file, with no extension added; Windows' own dialog decides
+    // for itself.
+    virtual QString chooseFileToOpen(const QString &dialogName, const QString &folder,
+                                     const QString &fileName) = 0;
+    // The same for a file-save dialog, which proposes ".txt" for a name typed without one. It
+    // asks nothing about a file that exists: the program asks (see mayReplaceFile).
     virtual QString chooseFileToSave(const QString &dialogName, const QString &folder,
                                      const QString &fileName) = 0;
     // A message box with an OK button and no icon, titled with the program's name.
@@ -53,7 +56,8 @@ class WidgetDialogs : public Dialogs {
 public:
     explicit WidgetDialogs(QWidget *parent);
 
-    QString chooseFileToOpen(const QString &dialogName, const QString &folder) override;
+    QString chooseFileToOpen(const QString &dialogName, const QString &folder,
+                             const QString &fileName) override;
     QString chooseFileToSave(const QString &dialogName, const QString &folder,
                              const QString &fileName) override;
     void showMessage(const QString &text) override;
@@ -62,11 +66,10 @@ public:
     void showNotice(const QString &text) override;
 
 private:
-    QFileDialog *fileDialog(const QString &dialogName, bool forSaving);
-    QString run(QFileDialog *dialog);
+    QString chooseFile(const QString &dialogName, bool forSaving, const QString &folder,
+                       const QString &fileName);
 
     QWidget *m_parent;
-    QHash<QString, QFileDialog *> m_fileDialogs;
 };
 
 // The dialogs a window asks through: the ones it was given (a test's), or else real ones over

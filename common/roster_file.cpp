@@ -3,11 +3,9 @@
 #include "common/codepage932.h"
 #include "common/line_breaks.h"
 #include "common/ordinary_file.h"
+#include "common/safe_save.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -218,25 +216,6 @@ Problem refusedByReader(QByteArrayView bytes) {
     return std::nullopt;
 }
 
-// Why a save to `path` failed, in the operator's words where the file system tells.
-QString saveFailureReason(const QString &path, const QString &errorString) {
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    if (target.isDir())
-        return QStringLiteral("同じ名前のフォルダーがあります。");
-    if (!folder.isDir())
-        return QStringLiteral("保存先のフォルダーがありません。");
-    if (!folder.isWritable())
-        return QStringLiteral("保存先のフォルダーに書き込めません。");
-    if (target.exists() && !target.isWritable())
-        return QStringLiteral("ファイルが書き込み禁止です。");
-    return QStringLiteral("書き込みに失敗しました（%1）。").arg(errorString);
-}
-
-QString saveFailure(const QString &path, const QString &reason) {
-    return QStringLiteral("「%1」に保存できません。%2").arg(forMessage(path), reason);
-}
-
 bool holdsLineBreak(const QString &text) {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
         return c == u'\r' || c == u'\n' || c == QChar::LineSeparator ||
@@ -262,39 +241,6 @@ Result<QString> rosterLine(const QString &box, int row) {
             QStringLiteral("%1は NUL 文字を含むため、メンバー表に書けません。")
                 .arg(rosterBoxName(row)));
     return Result<QString>::success(comma ? QLatin1Char('"') + box + QLatin1Char('"') : box);
-}
-
-// Whether a save that could not make its file beside the target may write the target itself:
-// it exists, may be written, and only its folder may not (QSaveFile needs room there). Not on
-// Windows, where the save stays all or nothing.
-bool mayWriteInPlace(const QFileInfo &target) {
-#ifdef Q_OS_WIN
-    Q_UNUSED(target);
-    return false;
-#else
-    // QSaveFile writes beside the file a link leads to, so that file's folder is the one.
-    const QFileInfo folder(QFileInfo(target.canonicalFilePath()).absolutePath());
-    return target.isFile() && target.isWritable() && !folder.isWritable();
-#endif
-}
-
-// Empties the file and writes `bytes` into it, then reads it back. Not all or nothing: a
-// failure part-way leaves a cut file, which the message says.
-Problem writeInPlace(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return saveFailure(path, saveFailureReason(path, file.errorString()));
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    const QString error = file.errorString();
-    file.close();
-    const QString cut = QStringLiteral("ファイルは途中までしか書かれていません。");
-    if (!written)
-        return saveFailure(path, QStringLiteral("書き込みに失敗しました（%1）。").arg(error) + cut);
-    // A file that may be written but not read is taken as written.
-    QFile check(path);
-    if (check.open(QIODevice::ReadOnly) && check.read(bytes.size() + 1) != bytes)
-        return saveFailure(path, QStringLiteral("読み返した内容が違います。") + cut);
-    return std::nullopt;
 }
 
 } // namespace
@@ -359,33 +305,29 @@ Result<QByteArray> rosterBytes(const QString &text) {
 }
 
 Problem saveRoster(const QString &path, const QString &text) {
-    const QFileInfo target(path);
-    // A pipe, a device or a socket would be replaced by a file, or never answer.
-    if (target.exists() && !target.isFile() && !target.isDir())
-        return saveFailure(path, FileReasons::notOrdinary());
     const Result<QByteArray> bytes = rosterBytes(text);
     if (!bytes.ok())
         return saveFailure(path, bytes.problem());
     if (const Problem refused = refusedByReader(bytes.value()))
         return saveFailure(path, *refused);
-    // QSaveFile writes beside the file and renames over it only when everything was written, so
-    // a failure leaves an earlier file whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (mayWriteInPlace(target))
-            return writeInPlace(path, bytes.value());
-        return saveFailure(path, saveFailureReason(path, file.errorString()));
+    return saveWholeFile(path, bytes.value());
+}
+
+int rosterValueCount(QByteArrayView bytes) {
+    ValueScanner scanner(bytes, true);
+    int counted = 0;
+    for (int number = 1; scanner.position() < bytes.size(); ++number) {
+        const Result<QByteArrayView> value = scanner.next(number);
+        // A value the reader cannot take ends its reading; one past the 25th is text it drops.
+        if (!value.ok()) {
+            if (number > RosterSize)
+                counted = number;
+            break;
+        }
+        if (number <= RosterSize || !value.value().isEmpty())
+            counted = number;
     }
-    // write() only fills QSaveFile's buffer. A disk that is full shows when the buffer goes out,
-    // and commit() (Qt 6.4) would not notice and rename the short file over the earlier one.
-    if (file.write(bytes.value()) != bytes.value().size() || !file.flush()) {
-        const QString reason = saveFailureReason(path, file.errorString());
-        file.cancelWriting();
-        return saveFailure(path, reason);
-    }
-    if (!file.commit())
-        return saveFailure(path, saveFailureReason(path, file.errorString()));
-    return std::nullopt;
+    return counted;
 }
 
 QString rosterRowName(int row) {

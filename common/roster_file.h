@@ -45,13 +45,15 @@ Result<QString> composeRoster(const RosterValues &boxes);
 // about many such characters names the first few and counts the rest.
 Result<QByteArray> rosterBytes(const QString &text);
 
-// SaveRoster's writing: replaces the file at `path` with rosterBytes(text), all or nothing.
-// Refused, naming the line, is a text whose 25 values Kicktalk would not load: past its read
-// limit, or one longer than RosterValueLength. What is there but no ordinary file (a pipe, a
-// device) is never replaced. Where only the folder may not be written, the file itself is
-// emptied and written (not on Windows); a failure then leaves it cut, and says so.
-// A failure names the file and the reason.
+// SaveRoster's writing: replaces the file at `path` with rosterBytes(text), as saveWholeFile
+// does. Refused, naming the line, is a text whose 25 values Kicktalk would not load: past its
+// read limit, or one longer than RosterValueLength. A failure names the file and the reason.
 Problem saveRoster(const QString &path, const QString &text);
+
+// How many values the reader finds in `bytes`, the whole of a roster file: the values it reads
+// in turn until the bytes end or a value cannot be read, and past the 25th, which it never
+// reads, only as far as the last one that is not empty.
+int rosterValueCount(QByteArrayView bytes);
 
 // The name of row `row`: "選手 4", "監督", "チーム名".
 QString rosterRowName(int row);

@@ -28,3 +28,10 @@ void rememberRosterFolder(const QString &rosterPath) {
     QSettings settings = sharedSettings();
     settings.setValue(FolderKey, QFileInfo(rosterPath).absolutePath());
 }
+
+RosterDialogStart rosterDialogStart(const QString &rosterPath) {
+    const QFileInfo roster(rosterPath);
+    if (rosterPath.isEmpty() || !roster.absoluteDir().exists())
+        return {rosterFolder(), QString()};
+    return {roster.absolutePath(), roster.fileName()};
+}

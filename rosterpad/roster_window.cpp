@@ -6,6 +6,7 @@
 #include "common/line_breaks.h"
 #include "common/roster_folder.h"
 #include "common/row_tool_tip.h"
+#include "common/safe_save.h"
 #include "common/twips.h"
 #include "rosterpad/roster_layout.h"
 
@@ -59,6 +60,17 @@ Question stalePreviewQuestion() {
             Choice::Cancel};
 }
 
+// Asked before a preview is saved that Kicktalk would not read as the 25 values it holds.
+Question valueCountQuestion(int count) {
+    return {QStringLiteral("プレビューは %1 個の値です。Kicktalk は %2 個を読みます。"
+                           "このまま保存しますか？")
+                .arg(count)
+                .arg(RosterSize),
+            {Choice::Yes, Choice::No},
+            Choice::No,
+            Choice::No};
+}
+
 Question unsavedChangesQuestion(const QString &file) {
     const QString roster = file.isEmpty()
                                ? QStringLiteral("メンバー表")
@@ -67,6 +79,20 @@ Question unsavedChangesQuestion(const QString &file) {
             {Choice::Save, Choice::Discard, Choice::Cancel},
             Choice::Save,
             Choice::Cancel};
+}
+
+// The file name offered for a roster that has no file yet: the team name and ".txt", each
+// character that a file name cannot hold on Windows or Linux as "_"; none without a team name.
+QString teamFileName(const QString &team) {
+    QString name = team.trimmed();
+    if (name.isEmpty())
+        return QString();
+    const QStringView notInNames = u"\\/:*?\"<>|";
+    for (QChar &c : name) {
+        if (c.unicode() < 0x20 || notInNames.contains(c))
+            c = u'_';
+    }
+    return name + QStringLiteral(".txt");
 }
 
 // A value read from a file may span lines, which no box can hold: its line breaks become blanks.
@@ -204,20 +230,35 @@ bool RosterWindow::saveRoster() {
         if (choice == Choice::Cancel || (choice == Choice::Yes && !composeRoster()))
             return false;
     }
-    const QFileInfo file(m_file);
-    const bool offerTheFile = !m_file.isEmpty() && file.absoluteDir().exists();
-    const QString path =
-        m_dialogs->chooseFileToSave(FileDialog, offerTheFile ? file.absolutePath() : rosterFolder(),
-                                    offerTheFile ? file.fileName() : QString());
+    const QString preview = boxText(m_preview);
+    if (!mayBeSavedAsItStands(preview))
+        return false;
+    RosterDialogStart start = rosterDialogStart(m_file);
+    if (start.fileName.isEmpty())
+        start.fileName = teamFileName(m_boxes[TeamRow]->text());
+    const QString path = m_dialogs->chooseFileToSave(FileDialog, start.folder, start.fileName);
     if (path.isEmpty())
         return false;
-    if (const Problem problem = ::saveRoster(path, boxText(m_preview))) {
+    // Saving again replaces the form's own file without a question.
+    const bool ownFile = !m_file.isEmpty() && QFileInfo(path) == QFileInfo(m_file);
+    if (!ownFile && !mayReplaceFile(*m_dialogs, path))
+        return false;
+    if (const Problem problem = ::saveRoster(path, preview)) {
         m_dialogs->showMessage(*problem);
         return false;
     }
     rememberRosterFolder(path);
     setCurrentFile(path);
     return true;
+}
+
+bool RosterWindow::mayBeSavedAsItStands(const QString &preview) {
+    // A preview that cannot be written is refused by the save itself, naming the file.
+    const Result<QByteArray> bytes = rosterBytes(preview);
+    if (!bytes.ok())
+        return true;
+    const int count = rosterValueCount(bytes.value());
+    return count == RosterSize || m_dialogs->ask(valueCountQuestion(count)) == Choice::Yes;
 }
 
 void RosterWindow::newRoster() {
@@ -232,7 +273,7 @@ void RosterWindow::newRoster() {
 void RosterWindow::openRoster() {
     if (!mayReplaceTheRoster())
         return;
-    const QString path = m_dialogs->chooseFileToOpen(FileDialog, rosterFolder());
+    const QString path = m_dialogs->chooseFileToOpen(FileDialog, rosterFolder(), QString());
     if (path.isEmpty())
         return;
     Result<RosterValues> read = readRosterFile(path);

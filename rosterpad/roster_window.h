@@ -25,8 +25,11 @@ public:
 
     // ComposeRoster: joins the 25 boxes into the preview. Returns whether it could.
     bool composeRoster();
-    // SaveRoster: writes the preview to a file chosen in the save dialog, first asking whether
-    // to compose when the preview does not show the boxes. Returns whether the file was written.
+    // SaveRoster: writes the preview to a file chosen in the save dialog. It asks first whether
+    // to compose when the preview does not show the boxes, whether to save a preview that is not
+    // 25 values as Kicktalk reads them, and whether to replace a file other than the form's own.
+    // The dialog offers the form's own file, or else the team name as a file name. Returns
+    // whether the file was written.
     bool saveRoster();
     // Empties the boxes and the preview and forgets the file, once unsaved changes are dealt
     // with.
@@ -47,6 +50,9 @@ private:
 
     RosterValues boxTexts() const;
     bool previewShowsTheBoxes() const;
+    // Whether the operator agrees to save a preview that Kicktalk would not read as 25 values;
+    // true without a question for one it reads so.
+    bool mayBeSavedAsItStands(const QString &preview);
     // Asks what becomes of unsaved changes; true when the window's roster may be replaced.
     bool mayReplaceTheRoster();
     // Puts `values` into the boxes and `preview` into the preview, which then shows the boxes.

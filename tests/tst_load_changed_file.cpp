@@ -30,8 +30,9 @@ public:
     Change afterChoice;
     bool changed = false;
 
-    QString chooseFileToOpen(const QString &dialogName, const QString &folder) override {
-        const QString path = ScriptedDialogs::chooseFileToOpen(dialogName, folder);
+    QString chooseFileToOpen(const QString &dialogName, const QString &folder,
+                             const QString &fileName) override {
+        const QString path = ScriptedDialogs::chooseFileToOpen(dialogName, folder, fileName);
         if (!path.isEmpty() && afterChoice)
             changed = afterChoice(path);
         return path;
@@ -99,7 +100,8 @@ private slots:
         }
         const QStringList before = allCells(sheet);
 
-        loadRoster(sheet, Side::Home, dialogs);
+        QString loaded;
+        loadRoster(sheet, Side::Home, dialogs, loaded);
 
         QVERIFY(dialogs.changed);
         QCOMPARE(allCells(sheet), before);

@@ -17,6 +17,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+Q_DECLARE_METATYPE(Choice)
+
 namespace {
 
 const QDateTime Start(QDate(2024, 6, 1), QTime(9, 42, 7), Qt::UTC); // 18:42:07 in Tokyo
@@ -39,6 +45,8 @@ private slots:
     void ctrlCInTheLogLeavesTheConsoleOpen();
     void saveWritesTheWholeLog();
     void saveFailureSaysWhy();
+    void saveAsksBeforeReplacing_data();
+    void saveAsksBeforeReplacing();
 
 private:
     MatchLogWindow &openLog() {
@@ -233,6 +241,72 @@ void MatchLogTest::saveFailureSaysWhy() {
     QVERIFY2(m_dialogs.messages.constFirst().contains(QDir::toNativeSeparators(path)),
              qPrintable(m_dialogs.messages.constFirst()));
     QVERIFY(!QFile::exists(path));
+}
+
+void MatchLogTest::saveAsksBeforeReplacing_data() {
+    QTest::addColumn<QString>("there"); // what the chosen path holds: "nothing", "file", "pipe"
+    QTest::addColumn<QList<Choice>>("replies");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("a new file") << "nothing" << QList<Choice>{} << false << true;
+    QTest::newRow("a file, はい") << "file" << QList<Choice>{Choice::Yes} << true << true;
+    QTest::newRow("a file, いいえ") << "file" << QList<Choice>{Choice::No} << true << false;
+    QTest::newRow("a file, Escape") << "file" << QList<Choice>{} << true << false;
+#ifdef Q_OS_UNIX // a Windows folder holds no pipes
+    // Refused, not asked about: nothing would be replaced.
+    QTest::newRow("a pipe") << "pipe" << QList<Choice>{Choice::Yes} << false << false;
+#endif
+}
+
+// A file already there, a roster in the documents folder for one, is replaced only when the
+// operator says so; a pipe is never replaced by a file.
+void MatchLogTest::saveAsksBeforeReplacing() {
+    QFETCH(QString, there);
+    QFETCH(QList<Choice>, replies);
+    QFETCH(bool, asked);
+    QFETCH(bool, saved);
+    recordThree();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("minato.txt"));
+    const QByteArray roster("Roster\r\n");
+    if (there == QLatin1String("file")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(roster) == roster.size());
+    }
+#ifdef Q_OS_UNIX
+    if (there == QLatin1String("pipe"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    m_dialogs.replies.append(replies);
+    m_dialogs.answers.enqueue(path);
+
+    openLog().save();
+
+    const QString native = QDir::toNativeSeparators(path);
+    QCOMPARE(
+        m_dialogs.questionTexts(),
+        asked ? QStringList{QStringLiteral("「%1」はすでにあります。置き換えますか？").arg(native)}
+              : QStringList());
+    if (asked) {
+        const Question &question = m_dialogs.questions.constFirst();
+        QCOMPARE(question.defaultChoice, Choice::No);
+        QCOMPARE(question.escapeChoice, Choice::No);
+    }
+    const bool pipe = there == QLatin1String("pipe");
+    QCOMPARE(
+        m_dialogs.messages,
+        pipe ? QStringList{QStringLiteral("「%1」に保存できません。普通のファイルではありません。")
+                               .arg(native)}
+             : QStringList());
+    QCOMPARE(QFileInfo(path).isFile(), !pipe);
+    if (!pipe) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.startsWith("18:42:07  "), saved);
+        if (!saved)
+            QCOMPARE(bytes, roster);
+    }
 }
 
 QTEST_MAIN(MatchLogTest)

@@ -165,12 +165,39 @@ private slots:
     void typingIsWrittenSoon();
     void unchangedRunLeavesNoFile();
     void freshStartKeepsThePreviousMatch();
+    void latestRunIsRestored_data();
+    void latestRunIsRestored();
     void onlyTheLastTenAreKept();
     void failedWriteIsToldOnceAndRetried();
 
 private:
+    // A run of the console, its wall clock `daysOff` days from right, that saves a match with
+    // `team` as the home team.
+    void saveTeamAs(const QString &team, int daysOff);
+    // The home teams of the matches kept, in the order of their folders' names.
+    QStringList keptTeams() const;
+
     FakeClocks m_clocks;
 };
+
+void RecoveryTest::saveTeamAs(const QString &team, int daysOff) {
+    FakeClocks clocks = m_clocks;
+    clocks.wall = clocks.wall.addDays(daysOff);
+    Console console(clocks);
+    console.sheet().home.names[TeamRow]->setText(team);
+    console.click(QStringLiteral("Command3"));
+    m_clocks.pass(60000);
+}
+
+QStringList RecoveryTest::keptTeams() const {
+    QStringList teams;
+    for (const QString &name : matchFolders()) {
+        const Result<MatchSnapshot> match =
+            RecoveryFiles::read(RecoveryFiles::folder() + u'/' + name);
+        teams.append(match.ok() ? match.value().home.names[TeamRow] : match.problem());
+    }
+    return teams;
+}
 
 void RecoveryTest::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
@@ -449,34 +476,59 @@ void RecoveryTest::freshStartKeepsThePreviousMatch() {
     QCOMPARE(fileBytes(firstMatchFile()), first);
 }
 
+void RecoveryTest::latestRunIsRestored_data() {
+    QTest::addColumn<QList<int>>("daysOff"); // each earlier run's wall clock, days from right
+    QTest::newRow("clocks right") << QList<int>{0, 0};
+    QTest::newRow("an earlier run 30 days ahead") << QList<int>{30, 0};
+    QTest::newRow("the last run 30 days behind") << QList<int>{0, -30};
+    QTest::newRow("a dead clock battery") << QList<int>{0, 0, -9000};
+    QTest::newRow("ahead, then behind") << QList<int>{30, -30, 1};
+}
+
+// A wrong wall clock in any run neither hides another run's match nor removes it; a folder of
+// the naming by start time alone ranks below every numbered run, however late its time.
+void RecoveryTest::latestRunIsRestored() {
+    QFETCH(QList<int>, daysOff);
+    saveTeamAs(QStringLiteral("named by time"), 0);
+    QVERIFY(QDir(RecoveryFiles::folder())
+                .rename(matchFolders().constFirst(), QStringLiteral("match-20991231-235959-000")));
+    for (qsizetype run = 0; run < daysOff.size(); ++run)
+        saveTeamAs(QStringLiteral("run %1").arg(run), daysOff[run]);
+
+    Console latest(m_clocks);
+    latest.restore();
+    QCOMPARE(latest.dialogs.messages, QStringList());
+    COMPARE_TEXT(latest.sheet().home.names[TeamRow]->text(),
+                 QStringLiteral("run %1").arg(daysOff.size() - 1));
+    // Every run kept its match, the restoring one too.
+    QCOMPARE(matchFolders().size(), daysOff.size() + 2);
+}
+
+// Kept are the ten latest runs, whatever their clocks said, and a match still running elsewhere.
 void RecoveryTest::onlyTheLastTenAreKept() {
-    MatchSnapshot snapshot;
-    snapshot.kickOff = m_clocks.wall;
-    const QDateTime start(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
-    // The oldest match is still running elsewhere: its lock keeps it.
-    RecoveryFiles stillRunning(start);
-    QVERIFY(!stillRunning.write(snapshot, RecoveryFiles::Durability::Quick));
-    for (int day = 1; day <= 12; ++day) {
-        RecoveryFiles earlier(start.addDays(day));
-        QVERIFY(!earlier.write(snapshot, RecoveryFiles::Durability::Quick));
-    }
-    QCOMPARE(matchFolders().size(), 11);
+    const auto write = [](const QString &team, int daysOff) {
+        MatchSnapshot snapshot;
+        snapshot.home.names[TeamRow] = team;
+        RecoveryFiles run(QDateTime(QDate(2024, 6, 1), QTime(18, 0), Qt::UTC).addDays(daysOff));
+        QVERIFY(!run.write(snapshot, RecoveryFiles::Durability::Quick));
+    };
+    saveTeamAs(QStringLiteral("named by time"), 0);
+    QVERIFY(QDir(RecoveryFiles::folder())
+                .rename(matchFolders().constFirst(), QStringLiteral("match-20991231-235959-000")));
+    // The first run is still running elsewhere: its lock keeps it.
+    MatchSnapshot running;
+    running.home.names[TeamRow] = QStringLiteral("run 1");
+    RecoveryFiles stillRunning(m_clocks.wall);
+    QVERIFY(!stillRunning.write(running, RecoveryFiles::Durability::Quick));
+    for (int run = 2; run <= 13; ++run)
+        write(QStringLiteral("run %1").arg(run), run % 2 ? 40 : -40);
 
-    RecoveryFiles now(start.addDays(20));
-    QVERIFY(!now.write(snapshot, RecoveryFiles::Durability::Quick));
-    QStringList expected{QStringLiteral("match-20240501-120000-000")};
-    for (int day = 4; day <= 12; ++day)
-        expected << QStringLiteral("match-%1")
-                        .arg(start.addDays(day).toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
-    expected << QStringLiteral("match-20240521-120000-000");
-    QCOMPARE(matchFolders(), expected);
-    QCOMPARE(now.previousMatch(), matchPath(QStringLiteral("20240513-120000-000")));
-
-    // Two runs started in the same millisecond each have their own file.
-    RecoveryFiles twin(start.addDays(20));
-    QVERIFY(!twin.write(snapshot, RecoveryFiles::Durability::Quick));
-    QVERIFY(matchFolders().contains(QStringLiteral("match-20240521-120000-000_2")));
-    QCOMPARE(twin.previousMatch(), matchPath(QStringLiteral("20240521-120000-000")));
+    QStringList kept{QStringLiteral("run 1")};
+    for (int run = 4; run <= 13; ++run)
+        kept.append(QStringLiteral("run %1").arg(run));
+    QCOMPARE(keptTeams(), kept);
+    // A folder bears the run's number and, for people, its start time as its clock gave it.
+    QCOMPARE(matchFolders().constLast(), QStringLiteral("match-000013-20240711-180000"));
 }
 
 void RecoveryTest::failedWriteIsToldOnceAndRetried() {

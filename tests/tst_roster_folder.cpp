@@ -109,6 +109,7 @@ private slots:
 
         // Rosterpad saves into one folder: Kicktalk's open dialogs start there.
         const QString saved = folder(QStringLiteral("saved")) + QStringLiteral("/week.txt");
+        rosterpadDialogs.replies.append(Choice::Yes); // one value, saved as it stands
         rosterpadDialogs.answers.append(saved);
         save->trigger();
         QVERIFY(QFile::exists(saved));
@@ -130,8 +131,10 @@ private slots:
         const QString bad = folder(QStringLiteral("bad")) + QStringLiteral("/missing.txt");
         kicktalk.dialogs.answers.append(bad);
         kicktalk.click(QStringLiteral("Command5"));
+        rosterpadDialogs.replies.append(Choice::Yes);
         rosterpadDialogs.answers.append(bad + QStringLiteral("/no/such/folder.txt"));
         save->trigger();
+        QCOMPARE(rosterpadDialogs.messages.size(), 1);
         QCOMPARE(rosterFolder(), QFileInfo(loaded).path());
     }
 };

@@ -147,7 +147,7 @@ private slots:
 
     void askForFileShowsTheRequestThenTheFirstDialog() {
         answerWith({QStringLiteral("/chosen.txt")});
-        QCOMPARE(askForFile(dialogs()), QStringLiteral("/chosen.txt"));
+        QCOMPARE(askForFile(dialogs(), QString()), QStringLiteral("/chosen.txt"));
         QCOMPARE(dialogs().messages, QStringList{PleaseChoose});
         QCOMPARE(dialogs().dialogsShown, QStringList{QStringLiteral("CommonDialog1")});
     }
@@ -235,6 +235,48 @@ private slots:
         const QString message = QStringLiteral("「%1」を読み込めません。%2")
                                     .arg(QDir::toNativeSeparators(path), reason);
         QCOMPARE(dialogs().messages, QStringList({message, message}));
+    }
+
+    // Each side's dialogs, the retry after an empty choice too, offer the file that side last
+    // loaded, or none: the away load never offers the home file, which Enter would load on both
+    // sides.
+    void eachSideOffersItsOwnRoster_data() {
+        QTest::addColumn<QStringList>("loads"); // "home:<file>" or "away:<file>", in turn
+        QTest::addColumn<Side>("side");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("nothing loaded yet") << QStringList() << Side::Home << "";
+        QTest::newRow("away after a home load")
+            << QStringList{"home:minato.txt"} << Side::Away << "";
+        QTest::newRow("home again") << QStringList{"home:minato.txt"} << Side::Home << "minato.txt";
+        QTest::newRow("away after both")
+            << QStringList{"home:minato.txt", "away:yamabiko.txt"} << Side::Away << "yamabiko.txt";
+        QTest::newRow("home after both")
+            << QStringList{"home:minato.txt", "away:yamabiko.txt"} << Side::Home << "minato.txt";
+        QTest::newRow("a load that failed changes nothing")
+            << QStringList{"away:yamabiko.txt", "away:missing.txt"} << Side::Away << "yamabiko.txt";
+    }
+
+    void eachSideOffersItsOwnRoster() {
+        QFETCH(QStringList, loads);
+        QFETCH(Side, side);
+        QFETCH(QString, offered);
+        for (const QString &load : loads) {
+            const QString file = load.section(u':', 1);
+            const QString path =
+                file == QLatin1String("missing.txt")
+                    ? m_dir->filePath(file)
+                    : writeRoster(m_dir->path(), file, rosterBytesFor(numbered("n")));
+            answerWith({path});
+            clickLoad(load.startsWith(QLatin1String("home")) ? Side::Home : Side::Away);
+        }
+        const qsizetype before = dialogs().proposedNames.size();
+        answerWith({QString(), QString()});
+
+        clickLoad(side);
+
+        QCOMPARE(dialogs().proposedNames.mid(before), QStringList(2, offered));
+        if (!offered.isEmpty())
+            QCOMPARE(dialogs().startFolders.mid(before), QStringList(2, m_dir->path()));
     }
 };
 

@@ -23,6 +23,7 @@ Q_DECLARE_METATYPE(Choice)
 namespace {
 
 const QString Dialog = QStringLiteral("CommonDialog1");
+constexpr int TeamRow = RosterSize - 1;
 
 // A roster file's bytes: the values as lines, each ended by CR LF.
 QByteArray rosterFile(const QStringList &values) {
@@ -50,6 +51,15 @@ const Question StalePreview{
     {Choice::Yes, Choice::No, Choice::Cancel},
     Choice::Yes,
     Choice::Cancel};
+
+Question valueCount(int count) {
+    return {QStringLiteral("プレビューは %1 個の値です。Kicktalk は 25 個を読みます。"
+                           "このまま保存しますか？")
+                .arg(count),
+            {Choice::Yes, Choice::No},
+            Choice::No,
+            Choice::No};
+}
 
 Question unsavedChanges(const QString &roster) {
     return {QStringLiteral("%1は変更されています。変更を保存しますか？").arg(roster),
@@ -212,6 +222,7 @@ private slots:
     void ctrlSSavesWhereverTheFocusIs() {
         QFETCH(QString, focus);
         preview()->setPlainText(QStringLiteral("typed by hand"));
+        m_pad->dialogs.replies.append(Choice::Yes); // one value, saved as it stands
         QWidget *widget = find<QWidget>(focus);
         widget->setFocus();
         QTest::keyClick(widget, Qt::Key_S, Qt::ControlModifier);
@@ -275,21 +286,21 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("composed") << QString() << QByteArray("a\r\n").repeated(RosterSize);
         QTest::newRow("edited after composing")
-            << QStringLiteral("x\n")
-            << QByteArray("x\r\na\r\n") + QByteArray("a\r\n").repeated(RosterSize - 1);
+            << QStringLiteral("x")
+            << QByteArray("xa\r\n") + QByteArray("a\r\n").repeated(RosterSize - 1);
     }
 
-    // With the boxes as composed, even a preview edited by hand saves without a question.
+    // With the boxes as composed, even a preview edited by hand saves without a question, as
+    // long as it holds 25 values.
     void savesThePreviewAsItStands() {
         QFETCH(QString, edit);
         QFETCH(QByteArray, bytes);
         fillBoxes(QStringList(RosterSize, QStringLiteral("a")));
         compose();
-        if (!edit.isEmpty()) { // typed at the start, Enter included
+        if (!edit.isEmpty()) { // typed at the start
             preview()->setFocus();
             preview()->moveCursor(QTextCursor::Start);
-            QTest::keyClicks(preview(), edit.chopped(1));
-            QTest::keyClick(preview(), Qt::Key_Return);
+            QTest::keyClicks(preview(), edit);
         }
         const QString previewBefore = preview()->toPlainText();
         answerWith({path(QStringLiteral("roster.txt"))});
@@ -311,7 +322,8 @@ private slots:
         const QByteArray composed = "changed\r\n" + QByteArray("a\r\n").repeated(RosterSize - 1);
         const QByteArray earlier = QByteArray("a\r\n").repeated(RosterSize);
         QTest::newRow("never composed, はい") << false << Choice::Yes << composed;
-        QTest::newRow("never composed, いいえ") << false << Choice::No << QByteArray("\r\n");
+        QTest::newRow("never composed, いいえ")
+            << false << Choice::No << QByteArray("typed\r\n").repeated(RosterSize);
         QTest::newRow("never composed, キャンセル") << false << Choice::Cancel << QByteArray();
         QTest::newRow("box changed, はい") << true << Choice::Yes << composed;
         QTest::newRow("box changed, いいえ") << true << Choice::No << earlier;
@@ -319,24 +331,84 @@ private slots:
     }
 
     // An empty window was never composed either: its save asks before it writes an empty roster.
+    // After its いいえ the empty preview, one value, is asked about in turn.
     void anEmptyWindowAsksBeforeSaving_data() {
-        QTest::addColumn<Choice>("reply");
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("はい") << Choice::Yes << QByteArray("\r\n").repeated(RosterSize);
-        QTest::newRow("いいえ") << Choice::No << QByteArray("\r\n");
+        QTest::addColumn<QList<Choice>>("replies");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<QByteArray>("bytes"); // empty: nothing saved
+        QTest::newRow("はい") << QList<Choice>{Choice::Yes} << 1
+                              << QByteArray("\r\n").repeated(RosterSize);
+        QTest::newRow("いいえ, then はい")
+            << QList<Choice>{Choice::No, Choice::Yes} << 2 << QByteArray("\r\n");
+        QTest::newRow("いいえ, then いいえ")
+            << QList<Choice>{Choice::No, Choice::No} << 2 << QByteArray();
     }
 
     void anEmptyWindowAsksBeforeSaving() {
-        QFETCH(Choice, reply);
+        QFETCH(QList<Choice>, replies);
+        QFETCH(int, asked);
         QFETCH(QByteArray, bytes);
+        m_pad->dialogs.replies.append(replies);
+        answerWith({path(QStringLiteral("roster.txt"))});
+
+        save();
+
+        QCOMPARE(m_pad->dialogs.questions.size(), asked);
+        QVERIFY(sameQuestion(m_pad->dialogs.questions[0], StalePreview));
+        if (asked > 1)
+            QVERIFY(sameQuestion(m_pad->dialogs.questions[1], valueCount(1)));
+        QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))).toHex(' '),
+                 (bytes.isEmpty() ? QByteArray("<unreadable>") : bytes).toHex(' '));
+    }
+
+    // Counted as Kicktalk reads the bytes that would be saved: a quoted comma stays in its value,
+    // an unquoted one makes two, and empty lines after the 25th are no values it drops.
+    void aPreviewNotOf25ValuesAsks_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("count"); // 25: no question
+        QTest::addColumn<Choice>("reply");
+        const QStringList lines(RosterSize, QStringLiteral("a"));
+        QTest::newRow("24, one line deleted") << lines.mid(1) << 24 << Choice::No;
+        QTest::newRow("24, saved as it stands") << lines.mid(1) << 24 << Choice::Yes;
+        QTest::newRow("30 lines typed")
+            << lines + QStringList(5, QStringLiteral("b")) << 30 << Choice::No;
+        QTest::newRow("empty lines after the 25th")
+            << lines + QStringList(3, QString()) << 25 << Choice::No;
+        QTest::newRow("one more after empty lines")
+            << lines + QStringList{QString(), QStringLiteral("b")} << 27 << Choice::No;
+        QStringList quoted = lines;
+        quoted[3] = QStringLiteral("\"Smith, Jr.\"");
+        QTest::newRow("a quoted comma") << quoted << 25 << Choice::No;
+        QStringList unquoted = lines;
+        unquoted[3] = QStringLiteral("Smith, Jr.");
+        QTest::newRow("an unquoted comma") << unquoted << 26 << Choice::No;
+        QStringList unclosed = lines;
+        unclosed[24] = QStringLiteral("\"team");
+        QTest::newRow("the 25th never closes its quote") << unclosed << 24 << Choice::No;
+    }
+
+    void aPreviewNotOf25ValuesAsks() {
+        QFETCH(QStringList, lines);
+        QFETCH(int, count);
+        QFETCH(Choice, reply);
+        fillBoxes(QStringList(RosterSize, QStringLiteral("a")));
+        compose();
+        preview()->setPlainText(lines.join(u'\n'));
         m_pad->dialogs.replies.append(reply);
         answerWith({path(QStringLiteral("roster.txt"))});
 
         save();
 
-        QCOMPARE(m_pad->dialogs.questions.size(), 1);
-        QVERIFY(sameQuestion(m_pad->dialogs.questions[0], StalePreview));
-        QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))).toHex(' '), bytes.toHex(' '));
+        const bool asked = count != RosterSize;
+        QCOMPARE(m_pad->dialogs.questions.size(), asked ? 1 : 0);
+        if (asked)
+            QVERIFY(sameQuestion(m_pad->dialogs.questions[0], valueCount(count)));
+        const bool saved = !asked || reply == Choice::Yes;
+        QCOMPARE(m_pad->dialogs.dialogsShown, saved ? QStringList{Dialog} : QStringList());
+        const QByteArray bytes =
+            (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+        QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))),
+                 saved ? bytes : QByteArray("<unreadable>"));
     }
 
     void aStalePreviewAsksFirst() {
@@ -346,6 +418,8 @@ private slots:
         fillBoxes(QStringList(RosterSize, QStringLiteral("a")));
         if (composedOnce)
             compose();
+        else
+            preview()->setPlainText(QStringList(RosterSize, QStringLiteral("typed")).join(u'\n'));
         box(0)->setText(QStringLiteral("changed"));
         m_pad->dialogs.replies.append(reply);
         answerWith({path(QStringLiteral("roster.txt"))});
@@ -373,6 +447,7 @@ private slots:
 
     void aCancelledSaveWritesNothing() {
         preview()->setPlainText(QStringLiteral("first"));
+        m_pad->dialogs.replies.append({Choice::Yes, Choice::Yes}); // one value, as it stands
         answerWith({path(QStringLiteral("roster.txt")), QString()});
         save();
         preview()->setPlainText(QStringLiteral("second"));
@@ -400,6 +475,9 @@ private slots:
         QFETCH(QString, reason);
         QVERIFY(writeFile(path(QStringLiteral("roster.txt")), "earlier\r\n"));
         preview()->setPlainText(text);
+        // The one question asked, about replacing roster.txt or saving one value, is answered
+        // はい: the save itself fails.
+        m_pad->dialogs.replies.append(Choice::Yes);
         answerWith({path(name)});
 
         save();
@@ -413,6 +491,7 @@ private slots:
 
     void linuxFormsAreSavedAsTheWindowsOnes() {
         preview()->setPlainText(QStringLiteral("\u301C\u2212\u2016\u2014\u00A2\u00A3\u00AC"));
+        m_pad->dialogs.replies.append(Choice::Yes); // one value, saved as it stands
         answerWith({path(QStringLiteral("roster.txt"))});
         save();
         QCOMPARE(
@@ -420,10 +499,10 @@ private slots:
             QByteArray("\x81\x60\x81\x7c\x81\x61\x81\x5c\x81\x91\x81\x92\x81\xca\r\n").toHex(' '));
     }
 
-    // Through the real file dialog: ".txt" is proposed from the first save on, an existing file
-    // is replaced without a question, and a dialog cancelled after a save writes nothing.
+    // Through the real file dialog: ".txt" is proposed from the first save on, the dialog itself
+    // never asks about replacing a file, saving again replaces the form's own file without a
+    // question, and a dialog cancelled after a save writes nothing.
     void theRealSaveDialog() {
-        QVERIFY(writeFile(path(QStringLiteral("roster.txt")), "earlier\r\n"));
         RosterWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -436,7 +515,13 @@ private slots:
             QTimer::singleShot(0, &window, [&, accept] {
                 auto *dialog = window.findChild<QFileDialog *>(QStringLiteral("CommonDialog1"));
                 QDialog *shown = dialog; // accept() and reject() are public on QDialog
-                shownModal = QApplication::activeModalWidget() == shown;
+                shownModal = dialog && QApplication::activeModalWidget() == shown;
+                if (!shownModal) {
+                    // Whatever else is there, it closes, so that a failure cannot hang the test.
+                    if (QWidget *other = QApplication::activeModalWidget())
+                        other->close();
+                    return;
+                }
                 suffix = dialog->defaultSuffix();
                 wouldAsk = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
                 dialog->selectFile(path(QStringLiteral("roster")));
@@ -444,20 +529,137 @@ private slots:
                 accept && !wouldAsk ? shown->accept() : shown->reject();
             });
         };
+        auto lines = [](const QString &value) {
+            return QStringList(RosterSize, value).join(u'\n');
+        };
 
-        preview->setPlainText(QStringLiteral("first"));
-        answerDialog(true);
-        save->trigger();
-        QVERIFY(shownModal);
-        QCOMPARE(suffix, QStringLiteral("txt"));
-        QVERIFY(!wouldAsk);
-        QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))), QByteArray("first\r\n"));
+        for (const QString &value : {QStringLiteral("first"), QStringLiteral("again")}) {
+            preview->setPlainText(lines(value));
+            answerDialog(true);
+            save->trigger();
+            QVERIFY(shownModal);
+            QCOMPARE(suffix, QStringLiteral("txt"));
+            QVERIFY(!wouldAsk);
+            QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))),
+                     (value + QStringLiteral("\r\n")).toLatin1().repeated(RosterSize));
+        }
 
-        preview->setPlainText(QStringLiteral("second"));
+        preview->setPlainText(lines(QStringLiteral("third")));
         answerDialog(false);
         save->trigger();
-        QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))), QByteArray("first\r\n"));
+        QCOMPARE(fileBytes(path(QStringLiteral("roster.txt"))),
+                 QByteArray("again\r\n").repeated(RosterSize));
         QCOMPARE(filesInDir(), QStringList{QStringLiteral("roster.txt")});
+    }
+
+    // The save dialog offers the form's own file, the one opened or last saved, even after the
+    // team name changed; with none (at start, after 新規) the team name as a file name in the
+    // roster folder, or no name.
+    void theSaveDialogOffersTheFormsFile_data() {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("team"); // typed after the step
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<bool>("inRosterFolder"); // else in the test's folder
+        QTest::newRow("start, no team name") << "start"
+                                             << ""
+                                             << "" << true;
+        QTest::newRow("start, a team name") << "start"
+                                            << "みなと FC "
+                                            << "みなと FC.txt" << true;
+        QTest::newRow("start, characters no file name holds")
+            << "start"
+            << "a/b\\c:d*e?f\"g<h>i|j\tk"
+            << "a_b_c_d_e_f_g_h_i_j_k.txt" << true;
+        QTest::newRow("open") << "open"
+                              << "やまびこSC"
+                              << "minato.txt" << false;
+        QTest::newRow("save") << "save"
+                              << "やまびこSC"
+                              << "saved.txt" << false;
+        QTest::newRow("新規 after open") << "new"
+                                         << "やまびこSC"
+                                         << "やまびこSC.txt" << true;
+        QTest::newRow("新規, no team name") << "new"
+                                            << ""
+                                            << "" << true;
+    }
+
+    void theSaveDialogOffersTheFormsFile() {
+        QFETCH(QString, step);
+        QFETCH(QString, team);
+        QFETCH(QString, offered);
+        QFETCH(bool, inRosterFolder);
+        QVERIFY(writeFile(path(QStringLiteral("minato.txt")),
+                          rosterFile(numbered(QStringLiteral("m")))));
+        if (step != QLatin1String("start"))
+            openFile(QStringLiteral("minato.txt"));
+        if (step == QLatin1String("save")) {
+            answerWith({path(QStringLiteral("saved.txt"))});
+            save();
+        }
+        if (step == QLatin1String("new"))
+            newRoster();
+        box(TeamRow)->setText(team);
+        compose();
+        answerWith({QString()});
+
+        save();
+
+        QCOMPARE(m_pad->dialogs.proposedNames.last(), offered);
+        QCOMPARE(m_pad->dialogs.startFolders.last(),
+                 inRosterFolder ? rosterFolder() : m_dir->path());
+    }
+
+    // Choosing an existing file other than the form's own asks before replacing it; the form's
+    // own file, saved again, is replaced without a question.
+    void replacesAnotherFileOnlyWhenTold_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QList<Choice>>("replies");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("a new file") << "new.txt" << QList<Choice>{} << false << true;
+        QTest::newRow("another file, はい")
+            << "other.txt" << QList<Choice>{Choice::Yes} << true << true;
+        QTest::newRow("another file, いいえ")
+            << "other.txt" << QList<Choice>{Choice::No} << true << false;
+        QTest::newRow("another file, Escape") << "other.txt" << QList<Choice>{} << true << false;
+        QTest::newRow("the form's own file") << "minato.txt" << QList<Choice>{} << false << true;
+    }
+
+    void replacesAnotherFileOnlyWhenTold() {
+        QFETCH(QString, name);
+        QFETCH(QList<Choice>, replies);
+        QFETCH(bool, asked);
+        QFETCH(bool, replaced);
+        const QByteArray other = rosterFile(numbered(QStringLiteral("o")));
+        QVERIFY(writeFile(path(QStringLiteral("other.txt")), other));
+        QVERIFY(writeFile(path(QStringLiteral("minato.txt")),
+                          rosterFile(numbered(QStringLiteral("m")))));
+        openFile(QStringLiteral("minato.txt"));
+        box(0)->setText(QStringLiteral("changed"));
+        compose();
+        m_pad->dialogs.replies.append(replies);
+        answerWith({path(name)});
+
+        save();
+
+        const Question question{QStringLiteral("「%1」はすでにあります。置き換えますか？")
+                                    .arg(QDir::toNativeSeparators(path(name))),
+                                {Choice::Yes, Choice::No},
+                                Choice::No,
+                                Choice::No};
+        QCOMPARE(m_pad->dialogs.questions.size(), asked ? 1 : 0);
+        if (asked)
+            QVERIFY(sameQuestion(m_pad->dialogs.questions[0], question));
+        QStringList saved = numbered(QStringLiteral("m"));
+        saved[0] = QStringLiteral("changed");
+        const QByteArray before = name == QLatin1String("other.txt") ? other : QByteArray();
+        QCOMPARE(fileBytes(path(name)), replaced           ? rosterFile(saved)
+                                        : before.isEmpty() ? "<unreadable>"
+                                                           : before);
+        QCOMPARE(shownCaption(), replaced ? QStringLiteral("Form1 - %1").arg(name)
+                                          : QStringLiteral("Form1 - minato.txt*"));
+        QCOMPARE(m_pad->dialogs.messages, QStringList());
     }
 
     void opensARoster() {
@@ -700,8 +902,8 @@ private slots:
         QCOMPARE(m_pad->window->windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(QApplication::focusWidget(), box(0));
         // Nothing typed yet: an empty roster is not saved without a question, and the save
-        // starts in the roster folder again.
-        m_pad->dialogs.replies.append(Choice::No);
+        // starts in the roster folder again, offering no name.
+        m_pad->dialogs.replies.append(Choice::Yes);
         answerWith({QString()});
         save();
         QCOMPARE(m_pad->dialogs.questions.size(), 1);
@@ -788,23 +990,90 @@ private slots:
         WidgetDialogs dialogs(m_pad->window.get());
         QStringList shown;
         QString folder;
+        QStringList filters;
         QTimer::singleShot(0, m_pad->window.get(), [&] {
             auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
             QTRY_VERIFY(dialog && QApplication::activeModalWidget() == dialog);
             // Whatever is seen, the dialog closes, so that a failure cannot hang the test.
             auto close = qScopeGuard([&] { static_cast<QDialog *>(dialog)->reject(); });
             folder = dialog->directory().path();
+            filters = dialog->nameFilters();
             auto *list = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
             QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) > 0);
             for (int i = 0; i < list->model()->rowCount(list->rootIndex()); ++i)
                 shown.append(list->model()->index(i, 0, list->rootIndex()).data().toString());
         });
-        QCOMPARE(dialogs.chooseFileToOpen(Dialog, m_dir->path()), QString());
+        QCOMPARE(dialogs.chooseFileToOpen(Dialog, m_dir->path(), QString()), QString());
         QCOMPARE(folder, m_dir->path());
         QCOMPARE(shown, QStringList{QStringLiteral("minato")});
-        auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
-        QCOMPARE(dialog->nameFilters(), QStringList({QStringLiteral("すべてのファイル (*)"),
-                                                     QStringLiteral("テキスト ファイル (*.txt)")}));
+        QCOMPARE(filters, QStringList({QStringLiteral("すべてのファイル (*)"),
+                                       QStringLiteral("テキスト ファイル (*.txt)")}));
+    }
+
+    // Through the real dialogs: each showing offers the file name it is given, and no name
+    // when given none, whatever an earlier showing offered or the operator chose there.
+    void theRealDialogsOfferOnlyTheNameGiven() {
+        WidgetDialogs dialogs(m_pad->window.get());
+        QStringList shown;
+        auto readName = [&] {
+            QTimer::singleShot(0, m_pad->window.get(), [&] {
+                auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
+                QTRY_VERIFY(dialog && QApplication::activeModalWidget() == dialog);
+                auto close = qScopeGuard([&] { static_cast<QDialog *>(dialog)->reject(); });
+                shown.append(
+                    dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text());
+            });
+        };
+        readName();
+        dialogs.chooseFileToSave(Dialog, m_dir->path(), QStringLiteral("minato.txt"));
+        readName();
+        dialogs.chooseFileToSave(Dialog, m_dir->path(), QString());
+        readName();
+        dialogs.chooseFileToOpen(Dialog, m_dir->path(), QString());
+        QCOMPARE(shown, QStringList({QStringLiteral("minato.txt"), QString(), QString()}));
+    }
+
+    // Qt's own open dialog: a typed name that names an existing file is that file; ".txt" is
+    // added only to a name that names none.
+    void theRealOpenDialogTakesATypedName_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("no dot, the file has none") << QStringList{"nosuffix"} << "nosuffix"
+                                                   << "nosuffix";
+        QTest::newRow("no dot, the file has .txt") << QStringList{"minato.txt"} << "minato"
+                                                   << "minato.txt";
+        QTest::newRow("no dot, both there") << QStringList{"both", "both.txt"} << "both"
+                                            << "both";
+        QTest::newRow("the whole name") << QStringList{"both", "both.txt"} << "both.txt"
+                                        << "both.txt";
+    }
+
+    void theRealOpenDialogTakesATypedName() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        for (const QString &file : files)
+            QVERIFY(writeFile(path(file), rosterFile(numbered(QStringLiteral("n")))));
+        WidgetDialogs dialogs(m_pad->window.get());
+        QTimer::singleShot(0, m_pad->window.get(), [&] {
+            auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
+            QTRY_VERIFY(dialog && QApplication::activeModalWidget() == dialog);
+            // A refusal would show a message over the dialog: the dialog closes whatever happens.
+            QTimer::singleShot(2000, dialog, [dialog] {
+                if (QWidget *message = QApplication::activeModalWidget(); message != dialog)
+                    message->close();
+                static_cast<QDialog *>(dialog)->reject();
+            });
+            // Typed as the operator types: into the name field of the active dialog.
+            dialog->activateWindow();
+            QTRY_VERIFY(dialog->isActiveWindow());
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name->setFocus();
+            QTest::keyClicks(name, typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QCOMPARE(dialogs.chooseFileToOpen(Dialog, m_dir->path(), QString()), path(chosen));
     }
 
 private:

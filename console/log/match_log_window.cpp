@@ -1,16 +1,15 @@
 #include "console/log/match_log_window.h"
 
 #include "common/result.h"
+#include "common/safe_save.h"
 #include "console/log/match_log.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListView>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -35,14 +34,6 @@ protected:
 private:
     MatchLogWindow *m_window;
 };
-
-Problem writeText(const QString &path, const QString &text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-        return QStringLiteral("実況ログを「%1」に保存できませんでした（%2）。")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -107,8 +98,8 @@ void MatchLogWindow::save() {
     const QString path = m_dialogs->chooseFileToSave(
         QStringLiteral("logFile"),
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QString());
-    if (path.isEmpty())
+    if (path.isEmpty() || !mayReplaceFile(*m_dialogs, path))
         return;
-    if (const Problem problem = writeText(path, m_log.fileText()))
+    if (const Problem problem = saveWholeFile(path, m_log.fileText().toUtf8()))
         m_dialogs->showMessage(*problem);
 }

@@ -27,7 +27,8 @@ public:
     void copyCurrent();
     // Copies the selected entries' texts, in order, each followed by CR LF.
     void copySelected();
-    // Asks for a file and saves the whole log there.
+    // Asks for a file and saves the whole log there, all or nothing; a file already there is
+    // replaced only when the operator says so.
     void save();
 
 private:

@@ -5,6 +5,7 @@
 #include "common/roster_folder.h"
 
 #include <QLineEdit>
+#include <QString>
 
 #include <algorithm>
 
@@ -15,16 +16,24 @@ static_assert(NameRows == RosterSize, "a roster fills every name cell of a side"
 const QString FirstDialog = QStringLiteral("CommonDialog1");
 const QString AwayRetryDialog = QStringLiteral("CommonDialog2");
 
-QString askAgain(Dialogs &dialogs, const QString &dialogName) {
-    dialogs.showMessage(QStringLiteral("ファイルを選んでください"));
-    return dialogs.chooseFileToOpen(dialogName, rosterFolder());
+QString chooseIn(Dialogs &dialogs, const QString &dialogName, const QString &offered) {
+    const RosterDialogStart start = rosterDialogStart(offered);
+    return dialogs.chooseFileToOpen(dialogName, start.folder, start.fileName);
 }
 
-QString chooseRoster(Side side, Dialogs &dialogs) {
-    const QString path = dialogs.chooseFileToOpen(FirstDialog, rosterFolder());
+QString askAgain(Dialogs &dialogs, const QString &dialogName, const QString &offered) {
+    dialogs.showMessage(QStringLiteral("ファイルを選んでください"));
+    return chooseIn(dialogs, dialogName, offered);
+}
+
+// Each side's dialogs offer that side's roster: the away load never offers the home file, which
+// Enter would load on both sides.
+QString chooseRoster(Side side, Dialogs &dialogs, const QString &sideRoster) {
+    const QString path = chooseIn(dialogs, FirstDialog, sideRoster);
     if (!path.isEmpty())
         return path;
-    return side == Side::Home ? askForFile(dialogs) : askAgain(dialogs, AwayRetryDialog);
+    return side == Side::Home ? askForFile(dialogs, sideRoster)
+                              : askAgain(dialogs, AwayRetryDialog, sideRoster);
 }
 
 // The most characters every name cell of the side holds.
@@ -37,12 +46,12 @@ int cellLimit(const SideCells &cells) {
 
 } // namespace
 
-QString askForFile(Dialogs &dialogs) {
-    return askAgain(dialogs, FirstDialog);
+QString askForFile(Dialogs &dialogs, const QString &homeRoster) {
+    return askAgain(dialogs, FirstDialog, homeRoster);
 }
 
-void loadRoster(MatchSheet &sheet, Side side, Dialogs &dialogs) {
-    const QString path = chooseRoster(side, dialogs);
+void loadRoster(MatchSheet &sheet, Side side, Dialogs &dialogs, QString &sideRoster) {
+    const QString path = chooseRoster(side, dialogs, sideRoster);
     if (path.isEmpty())
         return;
     const Result<RosterValues> roster = readRosterFile(path);
@@ -58,4 +67,5 @@ void loadRoster(MatchSheet &sheet, Side side, Dialogs &dialogs) {
     for (int row = 0; row < NameRows; ++row)
         cells.names[row]->setText((roster.value())[row]);
     rememberRosterFolder(path);
+    sideRoster = path;
 }

@@ -1,14 +1,24 @@
 #include "console/recovery/recovery_files.h"
 
+#include "common/safe_save.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
 const QString SnapshotPattern = QStringLiteral("*.json");
+
+// How long a run waits for another that is taking its number at the same moment.
+constexpr int NumberingWaitMs = 1000;
 
 QString lockPath(const QString &matchFolder) {
     return matchFolder + QStringLiteral(".lock");
@@ -21,18 +31,50 @@ std::unique_ptr<QLockFile> lockFor(const QString &matchFolder) {
     return lock;
 }
 
-// The names sort by the run's start time, and within a run by the write's number.
-QStringList newestFirst(const QString &folder, QDir::Filters filters, const QStringList &names) {
-    return QDir(folder).entryList(names, filters | QDir::NoDotAndDotDot,
-                                  QDir::Name | QDir::Reversed);
+// A run's place among the matches kept. Runs are numbered in the order they took their
+// folders; a folder named by its start time alone, as runs were named before they had numbers,
+// ranks below every numbered one, and among its kind by that name.
+struct RunRank {
+    qint64 number = 0; // 0 for a folder named by time alone
+    QString name;
+
+    bool operator<(const RunRank &other) const {
+        return std::tie(number, name) < std::tie(other.number, other.name);
+    }
+};
+
+// The rank of a folder in the matches folder, or none for a folder that is no run's.
+std::optional<RunRank> rankOf(const QString &name) {
+    static const QRegularExpression numbered(QStringLiteral("^match-(\\d{1,15})-\\d{8}-\\d{6}$"));
+    static const QRegularExpression timed(QStringLiteral("^match-\\d{8}-\\d{6}-\\d{3}(_\\d)?$"));
+    const QRegularExpressionMatch run = numbered.match(name);
+    if (run.hasMatch())
+        return RunRank{run.captured(1).toLongLong(), name};
+    if (timed.match(name).hasMatch())
+        return RunRank{0, name};
+    return std::nullopt;
 }
 
-QStringList matchFolders() {
-    return newestFirst(RecoveryFiles::folder(), QDir::Dirs, {});
+// The runs' folders, the latest run first.
+QList<RunRank> latestFirst() {
+    QList<RunRank> runs;
+    const QStringList names =
+        QDir(RecoveryFiles::folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : names) {
+        if (const std::optional<RunRank> rank = rankOf(name))
+            runs.append(*rank);
+    }
+    std::sort(runs.begin(), runs.end(), [](const RunRank &a, const RunRank &b) { return b < a; });
+    return runs;
 }
 
+QString runPath(const RunRank &run) {
+    return RecoveryFiles::folder() + u'/' + run.name;
+}
+
+// Within a run the names sort by the write's number, the newest first.
 QStringList snapshotFiles(const QString &matchFolder) {
-    return newestFirst(matchFolder, QDir::Files, {SnapshotPattern});
+    return QDir(matchFolder).entryList({SnapshotPattern}, QDir::Files, QDir::Name | QDir::Reversed);
 }
 
 QString native(const QString &path) {
@@ -40,22 +82,35 @@ QString native(const QString &path) {
 }
 
 QString writeProblem(const QString &path, const QString &reason) {
-    return QStringLiteral("試合を「%1」に保存できません（%2）。試合はこのまま続けられます。")
+    return QStringLiteral("試合を「%1」に保存できません。%2試合はこのまま続けられます。")
         .arg(native(path), reason);
 }
 
+// The folder where `lockFile` could not be made, and why.
+QString lockProblem(const QLockFile &lock, const QString &lockFile) {
+    const QString folder = QFileInfo(lockFile).absolutePath();
+    if (lock.error() == QLockFile::LockFailedError)
+        return writeProblem(folder, QStringLiteral("ほかの Kicktalk が使っています。"));
+    return writeProblem(folder, writeFailureReason(lockFile, 1, nullptr));
+}
+
+// A failed write leaves no file of its own: the run's last whole snapshot stays the newest.
 Problem writeNewFile(const QString &path, const QByteArray &json,
                      RecoveryFiles::Durability durability) {
     if (durability == RecoveryFiles::Durability::OnDisk) {
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(json) < 0 || !file.commit())
-            return writeProblem(path, file.errorString());
+        if (!file.open(QIODevice::WriteOnly))
+            return writeProblem(path, writeFailureReason(path, json.size(), &file));
+        if (const Problem reason = writeAndCommit(file, json))
+            return writeProblem(path, *reason);
         return std::nullopt;
     }
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(json) < 0 ||
-        !file.flush()) {
-        const Problem problem = writeProblem(path, file.errorString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return writeProblem(path, writeFailureReason(path, json.size(), &file));
+    if (file.write(json) != json.size() || !file.flush()) {
+        const Problem problem = writeProblem(path, writeFailureReason(path, json.size(), &file));
+        file.close();
         file.remove();
         return problem;
     }
@@ -73,7 +128,7 @@ Result<MatchSnapshot> readFile(const QString &path) {
 } // namespace
 
 RecoveryFiles::RecoveryFiles(const QDateTime &startUtc)
-    : m_stamp(startUtc.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"))) {}
+    : m_start(startUtc.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"))) {}
 
 RecoveryFiles::~RecoveryFiles() = default;
 
@@ -107,32 +162,31 @@ Problem RecoveryFiles::write(const MatchSnapshot &snapshot, Durability durabilit
 Problem RecoveryFiles::claimFolder() {
     const QString matches = folder();
     if (!QDir().mkpath(matches))
-        return writeProblem(matches, QStringLiteral("フォルダーを作れません"));
-    // Runs started in the same millisecond get different folders, each sorting after the one
-    // before.
-    for (int run = 1; run <= 9; ++run) {
-        const QString suffix = run == 1 ? QString() : QStringLiteral("_%1").arg(run);
-        const QString path = matches + QStringLiteral("/match-%1%2").arg(m_stamp, suffix);
-        std::unique_ptr<QLockFile> lock = lockFor(path);
-        if (lock->tryLock(0)) {
-            if (QFileInfo::exists(path))
-                continue;
-            if (!QDir().mkdir(path))
-                return writeProblem(path, QStringLiteral("フォルダーを作れません"));
-            m_folder = path;
-            m_lock = std::move(lock);
-            return std::nullopt;
-        }
-        if (lock->error() != QLockFile::LockFailedError)
-            return writeProblem(lockPath(path), QStringLiteral("ロックできません"));
-    }
-    return writeProblem(matches, QStringLiteral("ロックできません"));
+        return writeProblem(matches, QStringLiteral("フォルダーを作れません。"));
+    // The number is taken under the lock of the whole folder, so that runs starting at the same
+    // moment take different ones. The wall clock plays no part: it may be wrong by days.
+    const QString numberingPath = matches + QStringLiteral("/numbering.lock");
+    QLockFile numbering(numberingPath);
+    if (!numbering.tryLock(NumberingWaitMs))
+        return lockProblem(numbering, numberingPath);
+    const QList<RunRank> runs = latestFirst();
+    const qint64 number = runs.isEmpty() ? 1 : runs.constFirst().number + 1;
+    const QString path =
+        matches + QStringLiteral("/match-%1-%2").arg(number, 6, 10, QLatin1Char('0')).arg(m_start);
+    std::unique_ptr<QLockFile> lock = lockFor(path);
+    if (!lock->tryLock(0))
+        return lockProblem(*lock, lockPath(path));
+    if (!QDir().mkdir(path))
+        return writeProblem(path, QStringLiteral("フォルダーを作れません。"));
+    m_folder = path;
+    m_lock = std::move(lock);
+    return std::nullopt;
 }
 
 void RecoveryFiles::removeOldMatches() const {
-    const QStringList folders = matchFolders();
-    for (qsizetype i = KeptMatches; i < folders.size(); ++i) {
-        const QString path = folder() + u'/' + folders[i];
+    const QList<RunRank> runs = latestFirst();
+    for (qsizetype i = KeptMatches; i < runs.size(); ++i) {
+        const QString path = runPath(runs[i]);
         // A match still running elsewhere holds its lock and stays.
         std::unique_ptr<QLockFile> lock = lockFor(path);
         if (path != m_folder && lock->tryLock(0))
@@ -141,8 +195,8 @@ void RecoveryFiles::removeOldMatches() const {
 }
 
 QString RecoveryFiles::previousMatch() const {
-    for (const QString &name : matchFolders()) {
-        const QString path = folder() + u'/' + name;
+    for (const RunRank &run : latestFirst()) {
+        const QString path = runPath(run);
         if (path != m_folder && !snapshotFiles(path).isEmpty())
             return path;
     }

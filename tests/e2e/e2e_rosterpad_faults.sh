@@ -1,7 +1,8 @@
 #!/bin/bash
 # Saves that fail on a real file system, through Rosterpad's real save dialog: a read-only
 # folder, a folder removed while the dialog is open, a full disk. Each shows a message naming the
-# file, an earlier roster there keeps its bytes, and Rosterpad goes on to save elsewhere.
+# file and the cause, an earlier roster there keeps its bytes (replacing it was agreed to), and
+# Rosterpad goes on to save elsewhere.
 # Read-only and full file systems are small tmpfs mounts in a mount namespace of this test's own,
 # so they vanish with it whatever happens; that needs root (CI runs as root).
 here=$(dirname "$0")
@@ -31,10 +32,17 @@ rp_click Command1
     printf 'New Team\r\n'
 } >"$out/new.txt"
 
-# expect_failed_save PATH: the save to PATH (already chosen) shows a message naming the file.
+# expect_failed_save PATH CAUSE: the save to PATH (already chosen) shows a message naming the
+# file and the cause.
 expect_failed_save() {
-    expect_message "$rp_pid" "$rp_win" Rosterpad "$1"
+    expect_message "$rp_pid" "$rp_win" Rosterpad "$1」に保存できません。$2"
     find_window "$rp_pid" '^Form1' || fail "Rosterpad's window is gone after the failed save"
+}
+
+# agree_to_replace PATH: the question before replacing PATH, another roster than the form's own,
+# answered with はい.
+agree_to_replace() {
+    expect_question "$rp_pid" "$rp_win" Rosterpad "$1」はすでにあります。置き換えますか？" Tab space
 }
 
 note "a read-only folder"
@@ -44,7 +52,8 @@ mount -t tmpfs -o size=1m tmpfs "$readonly_dir"
 cp "$out/old.txt" "$readonly_dir/roster.txt"
 mount -o remount,ro "$readonly_dir"
 rp_save "$readonly_dir/roster"
-expect_failed_save "$readonly_dir/roster.txt"
+agree_to_replace "$readonly_dir/roster.txt"
+expect_failed_save "$readonly_dir/roster.txt" 保存先のドライブは読み取り専用です。
 expect_bytes "the roster in the read-only folder" "$readonly_dir/roster.txt" "$out/old.txt"
 
 note "a folder removed while the save dialog is open"
@@ -54,7 +63,7 @@ xdotool key ctrl+s
 type_file_name "$rp_pid" "$rp_win" "$files/gone/roster"
 rmdir "$files/gone"
 accept_dialog "$rp_pid"
-expect_failed_save "$files/gone/roster.txt"
+expect_failed_save "$files/gone/roster.txt" 保存先のフォルダーがありません。
 [ ! -e "$files/gone" ] || fail "the save made the removed folder again"
 
 note "a full disk"
@@ -64,7 +73,8 @@ mount -t tmpfs -o size=64k tmpfs "$full_dir"
 cp "$out/old.txt" "$full_dir/roster.txt"
 dd if=/dev/zero of="$full_dir/filler" bs=4k 2>/dev/null || true # until the disk is full
 rp_save "$full_dir/roster"
-expect_failed_save "$full_dir/roster.txt"
+agree_to_replace "$full_dir/roster.txt"
+expect_failed_save "$full_dir/roster.txt" ディスクがいっぱいです。
 expect_bytes "the roster on the full disk" "$full_dir/roster.txt" "$out/old.txt"
 left=$(cd "$full_dir" && echo *)
 [ "$left" = "filler roster.txt" ] || fail "the failed save left files behind: $left"

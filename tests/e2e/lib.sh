@@ -252,7 +252,11 @@ primary_holds() {
 # expect_message PID MAIN TITLE TEXT: waits for a message box titled TITLE over the main window,
 # checks that its text contains TEXT, and answers it with OK (Return). Sets `message`, and
 # `message_shown_ms` to when the box appeared.
-expect_message() {
+expect_message() { expect_question "$@" Return; }
+
+# expect_question PID MAIN TITLE TEXT KEY...: the same for a question, answered with the KEYs
+# (Return: the default button; Tab space: with two buttons, the other one).
+expect_question() {
     wait_window "$1" '.*' "$2"
     dialog=$found
     message_shown_ms=$(now_ms)
@@ -267,6 +271,6 @@ expect_message() {
     wait_until "$wait_long" "message text holding '$4'" primary_holds "$4"
     message=$seen
     focus_window "$dialog"
-    xdotool key Return
+    xdotool key "${@:5}"
     wait_window_gone "$1" "$dialog" "the message box"
 }

@@ -13,7 +13,7 @@ public:
     // When none is left, a dialog is cancelled.
     QQueue<QString> answers;
     // The names of the file dialogs shown, in order, with the folder each started in and the
-    // file name it proposed.
+    // file name it offered (empty: none).
     QStringList dialogsShown;
     QStringList startFolders;
     QStringList proposedNames;
@@ -26,8 +26,9 @@ public:
     // The texts of the messages that did not wait.
     QStringList notices;
 
-    QString chooseFileToOpen(const QString &dialogName, const QString &folder) override {
-        return answer(dialogName, folder, QString());
+    QString chooseFileToOpen(const QString &dialogName, const QString &folder,
+                             const QString &fileName) override {
+        return answer(dialogName, folder, fileName);
     }
     QString chooseFileToSave(const QString &dialogName, const QString &folder,
                              const QString &fileName) override {

@@ -53,10 +53,12 @@ find_menu() {
 }
 kt_read() { read_cell_through_menu kt_click "$1" "$kt_pid" "$kt_win"; }
 
-# The Windows file dialog starts in its file name field: PATH is typed there as a Windows path.
+# The Windows file dialog starts in its file name field: PATH is typed there as a Windows path,
+# in place of the name the dialog offers. Wine's field takes no Ctrl+A: the name is selected
+# from its end to its start.
 type_file_name() {
     wait_dialog "$1" "$2"
     focus_window "$dialog"
-    xdotool key ctrl+a
+    xdotool key End shift+Home BackSpace
     xdotool type --delay 2 -- "$(windows_path "$3")"
 }

@@ -1,0 +1,5 @@
+#include "common/in_place_save.h"
+
+bool mayWriteInPlace(const QFileInfo &) {
+    return false;
+}
