@@ -331,12 +331,12 @@ void RecoveryTest::unreadableFileChangesNothing_data() {
         << QByteArray(good).replace(",\"みなとFC\"", "") << "壊れている";
     QTest::newRow("a number for a name")
         << QByteArray(good).replace("\"みなとFC\"", "12") << "壊れている";
-    QTest::newRow("no version") << QByteArray(good).replace("\"version\":1", "\"versio\":1")
+    QTest::newRow("no version") << QByteArray(good).replace("\"version\":2", "\"versio\":2")
                                 << "壊れている";
     QTest::newRow("an unknown event kind")
         << QByteArray(good).replace("\"kind\":3", "\"kind\":9") << "壊れている";
     QTest::newRow("a newer version")
-        << QByteArray(good).replace("\"version\":1", "\"version\":2") << "新しい版";
+        << QByteArray(good).replace("\"version\":2", "\"version\":3") << "新しい版";
     QTest::newRow("another program's JSON")
         << QByteArray("{\"format\":\"other\",\"version\":1}") << "試合の記録ではない";
     QTest::newRow("a JSON array") << QByteArray("[1,2,3]") << "試合の記録ではない";

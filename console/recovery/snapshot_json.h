@@ -10,16 +10,18 @@
 
 QByteArray snapshotToJson(const MatchSnapshot &snapshot);
 
-// Writes snapshots one after another as snapshotToJson does, encoding only the log entries that
-// are new since the last snapshot: between two operations the log only grows, and encoding a
-// long log anew each time would slow every click.
+// Writes snapshots one after another as snapshotToJson does, encoding only the log entries from
+// the first one that differs from the last snapshot's on: between two operations the log grows,
+// or an undo or redo changes its newest entries, and encoding a long log anew each time would
+// slow every click.
 class SnapshotEncoder {
 public:
     QByteArray encode(const MatchSnapshot &snapshot);
 
 private:
-    LogEntries m_log;     // the entries encoded so far
-    QByteArray m_logJson; // their JSON objects, comma-separated
+    LogEntries m_log;           // the entries encoded so far
+    QByteArray m_logJson;       // their JSON objects, comma-separated
+    QList<qsizetype> m_logEnds; // where each entry's object ends in m_logJson
 };
 
 // Reads what snapshotToJson wrote. A problem is a sentence naming `fileName`: not a match of
