@@ -69,8 +69,8 @@ void MatchLog::makeAgain(const ListTail<LogEntry> &copied) {
 }
 
 void MatchLog::setEntry(qsizetype row, const LogEntry &entry) {
-    Q_ASSERT(row < m_entries.size());
-    if (m_entries[row] == entry)
+    // An entry the log no longer holds, as when another log was put in its place, stays gone.
+    if (row >= m_entries.size() || m_entries[row] == entry)
         return;
     m_entries[row] = entry;
     const QModelIndex changed = index(int(row));

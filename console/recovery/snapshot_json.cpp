@@ -72,7 +72,7 @@ QLatin1String sideName(Side side) {
     return side == Side::Home ? QLatin1String("home") : QLatin1String("away");
 }
 
-QJsonObject storyEntryToJson(const StoryEntry &entry) {
+QByteArray storyEntryToJson(const StoryEntry &entry) {
     QJsonObject object{{QStringLiteral("kind"), kindName(entry.kind)},
                        {QStringLiteral("side"), sideName(entry.side)},
                        {QStringLiteral("row"), entry.row},
@@ -83,7 +83,7 @@ QJsonObject storyEntryToJson(const StoryEntry &entry) {
         object.insert(QStringLiteral("onRow"), entry.onRow);
         object.insert(QStringLiteral("onName"), entry.onName);
     }
-    return object;
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 QByteArray logEntryToJson(const LogEntry &entry) {
@@ -244,25 +244,6 @@ QByteArray snapshotToJson(const MatchSnapshot &snapshot) {
 }
 
 QByteArray SnapshotEncoder::encode(const MatchSnapshot &snapshot) {
-    // The entries up to the first that differs from the last snapshot's are encoded already.
-    const qsizetype kept =
-        std::mismatch(m_log.cbegin(), m_log.cend(), snapshot.log.cbegin(), snapshot.log.cend())
-            .first -
-        m_log.cbegin();
-    m_logEnds.resize(kept);
-    m_logJson.truncate(kept == 0 ? 0 : m_logEnds.constLast());
-    for (qsizetype i = kept; i < snapshot.log.size(); ++i) {
-        if (i > 0)
-            m_logJson += ',';
-        m_logJson += logEntryToJson(snapshot.log[i]);
-        m_logEnds.append(m_logJson.size());
-    }
-    m_log = snapshot.log;
-
-    QJsonArray story;
-    for (const StoryEntry &entry : snapshot.story)
-        story.append(storyEntryToJson(entry));
-
     const QJsonObject object{
         {QStringLiteral("format"), FormatName},
         {QStringLiteral("version"), FormatVersion},
@@ -272,15 +253,18 @@ QByteArray SnapshotEncoder::encode(const MatchSnapshot &snapshot) {
         {QStringLiteral("kind"),
          snapshot.kind ? QJsonValue(static_cast<int>(*snapshot.kind)) : QJsonValue()},
         {QStringLiteral("report"), snapshot.report},
-        {QStringLiteral("story"), story},
         {QStringLiteral("kickOff"), snapshot.kickOff.toMSecsSinceEpoch()},
     };
-    // The object without its last '}', then the log.
+    const QByteArray &story = m_story.update(snapshot.story, storyEntryToJson);
+    const QByteArray &log = m_log.update(snapshot.log, logEntryToJson);
+    // The object without its last '}', then the story and the log.
     QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
     json.chop(1);
-    json.reserve(json.size() + m_logJson.size() + 10);
-    json += ",\"log\":[";
-    json += m_logJson;
+    json.reserve(json.size() + story.size() + log.size() + 20);
+    json += ",\"story\":[";
+    json += story;
+    json += "],\"log\":[";
+    json += log;
     json += "]}";
     return json;
 }
