@@ -2,6 +2,7 @@
 
 #include "common/quoted_text.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace {

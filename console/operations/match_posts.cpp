@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // A heading of the posts and the kinds of entry listed under it.
@@ -82,8 +84,8 @@ QString post(const QString &title, const QList<Section> &sections, const MatchSt
     return lines.join(QStringLiteral("\r\n"));
 }
 
-void composePost(MatchSheet &sheet, QString (*post)(const MatchStory &, const MatchScore &)) {
-    sheet.setReportText(post(sheet.story ? *sheet.story : MatchStory(), matchScore(sheet)));
+void composePost(MatchSheet &sheet, QString (*compose)(const MatchStory &, const MatchScore &)) {
+    sheet.setReportText(compose(sheet.story ? *sheet.story : MatchStory(), matchScore(sheet)));
     sheet.copyReport();
 }
 
