@@ -3,12 +3,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -120,6 +125,46 @@ void WidgetDialogs::showAbout() {
     // A plain message, so that its one button too says "OK" whatever the translations.
     showMessage(QStringLiteral("%1 %2").arg(QGuiApplication::applicationDisplayName(),
                                             QCoreApplication::applicationVersion()));
+}
+
+std::optional<QString> WidgetDialogs::askText(const TextRequest &request) {
+    QDialog dialog(m_parent);
+    dialog.setObjectName(request.dialogName);
+    dialog.setWindowTitle(request.title);
+    auto *prompt = new QLabel(request.prompt, &dialog);
+    prompt->setTextFormat(Qt::PlainText);
+    auto *box = new QLineEdit(request.text, &dialog);
+    box->setObjectName(QStringLiteral("text"));
+    box->selectAll();
+    prompt->setBuddy(box);
+    auto *problem = new QLabel(&dialog);
+    problem->setObjectName(QStringLiteral("problem"));
+    problem->setTextFormat(Qt::PlainText); // it may quote what the operator typed
+    problem->setWordWrap(true);
+    problem->hide();
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(choiceText(Choice::Cancel));
+
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(prompt);
+    layout->addWidget(box);
+    layout->addWidget(problem);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        if (const Problem found = request.check(box->text())) {
+            problem->setText(*found);
+            problem->show();
+            box->selectAll();
+            box->setFocus();
+            return;
+        }
+        dialog.accept();
+    });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box->text();
 }
 
 void WidgetDialogs::showNotice(const QString &text) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "common/result.h"
+
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -20,6 +24,16 @@ struct Question {
     QList<Choice> choices;
     Choice defaultChoice = Choice::Cancel;
     Choice escapeChoice = Choice::Cancel;
+};
+
+// A question answered by typing one line: the dialog's name and title, the prompt beside its
+// box, the text the box holds at first, and what is wrong with a text typed, if anything.
+struct TextRequest {
+    QString dialogName;
+    QString title;
+    QString prompt;
+    QString text;
+    std::function<Problem(const QString &)> check;
 };
 
 // The modal questions a program asks. The windows talk to this interface only, so tests can
@@ -45,6 +59,10 @@ public:
     virtual Choice ask(const Question &question) = 0;
     // The program's name and version.
     virtual void showAbout() = 0;
+    // A small dialog with one box, its text selected. Return gives back the text typed when
+    // the request's check finds nothing wrong with it; otherwise the check's message shows in
+    // the dialog, which stays open. Escape gives back nothing.
+    virtual std::optional<QString> askText(const TextRequest &request) = 0;
 
     // A message with an OK button that does not wait for it: the window goes on working while
     // the message is shown.
@@ -63,6 +81,7 @@ public:
     void showMessage(const QString &text) override;
     Choice ask(const Question &question) override;
     void showAbout() override;
+    std::optional<QString> askText(const TextRequest &request) override;
     void showNotice(const QString &text) override;
 
 private:

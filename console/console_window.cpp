@@ -5,15 +5,18 @@
 #include "common/roster_file.h"
 #include "common/row_tool_tip.h"
 #include "common/twips.h"
+#include "console/clock_entry.h"
 #include "console/console_layout.h"
 #include "console/log/match_log.h"
 #include "console/log/match_log_window.h"
 #include "console/match_clock.h"
 #include "console/operations/goal_count.h"
+#include "console/operations/match_posts.h"
 #include "console/operations/player_events.h"
 #include "console/operations/quick_reports.h"
 #include "console/operations/roster_load.h"
 #include "console/outlined_option.h"
+#include "console/undo/clock_step.h"
 #include "console/undo/kick_off_step.h"
 #include "console/undo/restore_step.h"
 #include "console/undo/sheet_step.h"
@@ -150,6 +153,7 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks cl
     m_clock = new MatchClock(m_sheet, this, clocks.monotonic, clocks.wall);
     m_log = new MatchLog(clocks.wall, this);
     m_sheet.log = m_log;
+    m_sheet.story = &m_story;
     bindEvents();
     setTabOrder();
     watchTextBoxKeys();
@@ -279,6 +283,10 @@ void ConsoleWindow::buildMenus() {
     connect(restore, &QAction::triggered, this,
             [this] { runOperation([this] { return restorePreviousMatch(); }); });
     file->addSeparator();
+    addClockItems(file);
+    file->addSeparator();
+    addPostItems(file);
+    file->addSeparator();
     m_close = file->addAction(QStringLiteral("閉じる(&C)"));
     m_close->setObjectName(QStringLiteral("close"));
     m_close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -306,6 +314,92 @@ void ConsoleWindow::buildMenus() {
     QAction *info = help->addAction(QStringLiteral("バージョン情報"));
     info->setObjectName(QStringLiteral("info"));
     connect(info, &QAction::triggered, this, [this] { m_dialogs->showAbout(); });
+}
+
+void ConsoleWindow::addClockItems(QMenu *menu) {
+    QAction *set = addWindowItem(menu, "setClock", QStringLiteral("時計を合わせる…(&T)"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_T));
+    connect(set, &QAction::triggered, this, &ConsoleWindow::setClock);
+    // Keys that no text box uses, so that they work wherever the focus is.
+    struct Nudge {
+        const char *name;
+        QString text;
+        QKeySequence key;
+        qint64 seconds;
+    };
+    const Nudge nudges[] = {
+        {"secondEarlier", QStringLiteral("時計を1秒戻す"), QKeySequence(Qt::ALT | Qt::Key_Left),
+         -1},
+        {"secondLater", QStringLiteral("時計を1秒進める"), QKeySequence(Qt::ALT | Qt::Key_Right),
+         1},
+        {"minuteEarlier", QStringLiteral("時計を1分戻す"), QKeySequence(Qt::ALT | Qt::Key_PageDown),
+         -60},
+        {"minuteLater", QStringLiteral("時計を1分進める"), QKeySequence(Qt::ALT | Qt::Key_PageUp),
+         60},
+    };
+    for (const Nudge &nudge : nudges) {
+        QAction *item = addWindowItem(menu, nudge.name, nudge.text, nudge.key);
+        connect(item, &QAction::triggered, this,
+                [this, seconds = nudge.seconds] { nudgeClock(seconds); });
+    }
+}
+
+void ConsoleWindow::addPostItems(QMenu *menu) {
+    struct Post {
+        const char *name;
+        QString step;
+        QString accessKey;
+        QKeySequence key;
+        void (*compose)(MatchSheet &);
+    };
+    const Post posts[] = {
+        {"halfTime", QStringLiteral("前半終了"), QStringLiteral("H"),
+         QKeySequence(Qt::CTRL | Qt::Key_H), halfTimeReport},
+        {"fullTime", QStringLiteral("試合終了"), QStringLiteral("E"),
+         QKeySequence(Qt::CTRL | Qt::Key_F), fullTimeReport},
+    };
+    const QList<SheetPlace> report = reportPlaces(m_sheet);
+    for (const Post &post : posts) {
+        QAction *item = addWindowItem(
+            menu, post.name, post.step + QStringLiteral("(&") + post.accessKey + u')', post.key);
+        connect(item, &QAction::triggered, this,
+                [this, step = post.step, report, compose = post.compose] {
+                    runOperation([&] {
+                        return captureStep(m_sheet, step, report, [&] { compose(m_sheet); });
+                    });
+                });
+    }
+}
+
+QAction *ConsoleWindow::addWindowItem(QMenu *menu, const char *name, const QString &text,
+                                      const QKeySequence &key) {
+    QAction *item = menu->addAction(text);
+    item->setObjectName(QLatin1String(name));
+    item->setShortcut(key);
+    item->setShortcutContext(Qt::WindowShortcut);
+    addAction(item); // keeps the shortcut alive while the menu is closed
+    return item;
+}
+
+void ConsoleWindow::setClock() {
+    const TextRequest request{QStringLiteral("clockTime"), QStringLiteral("時計を合わせる"),
+                              QStringLiteral("時計に表示する時間（分:秒、または分）："),
+                              m_sheet.clock->text(), clockEntryProblem};
+    const std::optional<QString> typed = m_dialogs->askText(request);
+    if (!typed)
+        return;
+    const qint64 seconds = *clockTextSeconds(*typed);
+    runOperation([&] {
+        return captureClockChange(*m_clock, ClockStep::Change::Set,
+                                  [&] { m_clock->setTime(seconds); });
+    });
+}
+
+void ConsoleWindow::nudgeClock(qint64 seconds) {
+    runOperation([&] {
+        return captureClockChange(*m_clock, ClockStep::Change::Nudge,
+                                  [&] { m_clock->shiftTime(seconds); });
+    });
 }
 
 // Alt+number selects the event kind `number`-th from the top, wherever the focus is, and

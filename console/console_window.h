@@ -5,6 +5,7 @@
 #include "console/match_sheet.h"
 #include "console/recovery/match_snapshot.h"
 #include "console/recovery/recovery_files.h"
+#include "console/story/match_story.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -69,6 +70,17 @@ private:
     void buildReportBox(QWidget *area);
     void buildMenus();
     void closeTypingFirst(QMenu *edit, QAction *undo, QAction *redo);
+    // "時計を合わせる…" and the four nudges of the clock, in `menu`.
+    void addClockItems(QMenu *menu);
+    // "前半終了" and "試合終了", in `menu`.
+    void addPostItems(QMenu *menu);
+    // An item of `menu` whose key works wherever the focus is in the window.
+    QAction *addWindowItem(QMenu *menu, const char *name, const QString &text,
+                           const QKeySequence &key);
+    // "時計を合わせる…": asks for the time the clock is to show.
+    void setClock();
+    // Moves the clock by `seconds`, or back when negative.
+    void nudgeClock(qint64 seconds);
     void addKindKey(QRadioButton *option, int number);
     void bindEvents();
     void runPlayerEvent(Side side, int row);
@@ -102,6 +114,7 @@ private:
     QString m_homeRoster;
     QString m_awayRoster;
     MatchLog *m_log = nullptr;
+    MatchStory m_story;
     MatchLogWindow *m_logWindow = nullptr;
     RecoveryFiles m_recovery;
     MatchSnapshot m_saved; // what the recovery file holds, or the start-up state

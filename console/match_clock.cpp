@@ -81,6 +81,20 @@ void MatchClock::countFrom(qint64 phaseStartMs) {
     armTimer();
 }
 
+void MatchClock::showFrom(qint64 phaseStartMs) {
+    countFrom(phaseStartMs);
+    refresh();
+}
+
+void MatchClock::setTime(qint64 seconds) {
+    showFrom(m_now() - seconds * TickMs);
+}
+
+void MatchClock::shiftTime(qint64 seconds) {
+    const qint64 counted = qMax<qint64>(0, (m_now() - m_phaseStartMs) / TickMs);
+    showFrom(m_phaseStartMs - qMax(seconds, -counted) * TickMs);
+}
+
 QString MatchClock::text() const {
     return QString::number(m_minutes) +
            (m_seconds < 10 ? QStringLiteral(":0") : QStringLiteral(":")) +

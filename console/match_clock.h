@@ -50,6 +50,14 @@ public:
     // Counts from another kick-off time: the counters become the whole seconds since then, as
     // if the kick-off had been at that moment, and the next tick shows the second after them.
     void countFrom(qint64 phaseStartMs);
+    // The same, and the time is shown at once.
+    void showFrom(qint64 phaseStartMs);
+    // Sets the clock to `seconds`, shown at once: it counts on from there, the next second one
+    // second from now.
+    void setTime(qint64 seconds);
+    // Moves the kick-off so that the clock shows `seconds` more, or fewer when negative, but
+    // never less than 0:00; shown at once. The seconds go on ticking at the same instants.
+    void shiftTime(qint64 seconds);
 
     qint64 minutes() const { return m_minutes; }
     int seconds() const { return m_seconds; }

@@ -64,6 +64,13 @@ void MatchSheet::copyReport() const {
         log->append(text);
 }
 
+void MatchSheet::copyCompletingReport() const {
+    const QString text = reportText();
+    QGuiApplication::clipboard()->setText(text);
+    if (log)
+        log->appendCompleting(text);
+}
+
 void markName(QLineEdit *nameCell, int colourNumber) {
     QPalette palette = nameCell->palette();
     palette.setColor(QPalette::Base, colourFromNumber(colourNumber));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -15,6 +16,11 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+struct StoryEntry;
+
+// The story of the match: the player events that changed the sheet, oldest first
+// (console/story/match_story.h).
+using MatchStory = QList<StoryEntry>;
 
 enum class Side { Home, Away };
 
@@ -70,6 +76,7 @@ struct MatchSheet {
     QButtonGroup *optionGroup = nullptr;
     QPlainTextEdit *report = nullptr; // Text1
     MatchLog *log = nullptr;          // where copyReport notes each copy, when set
+    MatchStory *story = nullptr;      // where the player events tell the story, when set
 
     SideCells &cells(Side side) { return side == Side::Home ? home : away; }
     const SideCells &cells(Side side) const { return side == Side::Home ? home : away; }
@@ -88,6 +95,9 @@ struct MatchSheet {
     // Puts the report box's text on the system clipboard, every line break as one CR LF, and
     // notes it in the match log.
     void copyReport() const;
+    // The same for a text that may only complete the last one copied (an IN after its OUT):
+    // in the match log it then takes that entry's place.
+    void copyCompletingReport() const;
 
     // Enables or disables, shows or hides a player button. A button that holds the focus and
     // goes first hands the focus to the selected event-kind option, where Space records

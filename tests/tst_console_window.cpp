@@ -35,6 +35,7 @@ private slots:
     void ctrlCCloses();
     void tabOrderStartsWithPlayerButtons();
     void aboutBox();
+    void controlMenu();
     void nameCellsNameTheirRow();
 
 private:
@@ -329,6 +330,28 @@ void WindowTest::aboutBox() {
     info->trigger();
     QCOMPARE(m_dialogs.aboutShown, 1);
     QVERIFY(m_window->isVisible());
+}
+
+// The items of "コントロール" in order, each with its key; every access letter is the only one of
+// its kind in the menu, and the clock's nudges have none.
+void WindowTest::controlMenu() {
+    auto *file = m_window->findChild<QMenu *>(QStringLiteral("file"));
+    QStringList items;
+    QStringList letters;
+    for (const QAction *item : file->actions()) {
+        if (item->isSeparator())
+            continue;
+        items << item->text() + u' ' + item->shortcut().toString();
+        const qsizetype amp = item->text().indexOf(u'&');
+        if (amp >= 0)
+            letters << item->text().mid(amp + 1, 1).toUpper();
+    }
+    QCOMPARE(items, QStringList({"実況ログ(&L) Ctrl+L", "前回の試合を復元(&R) ",
+                                 "時計を合わせる…(&T) Ctrl+T", "時計を1秒戻す Alt+Left",
+                                 "時計を1秒進める Alt+Right", "時計を1分戻す Alt+PgDown",
+                                 "時計を1分進める Alt+PgUp", "前半終了(&H) Ctrl+H",
+                                 "試合終了(&E) Ctrl+F", "閉じる(&C) Ctrl+C"}));
+    QCOMPARE(QSet<QString>(letters.cbegin(), letters.cend()).size(), letters.size());
 }
 
 // Each name cell's tool tip names its row, and shows a name the cell cuts off in full.

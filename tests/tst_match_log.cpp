@@ -2,6 +2,7 @@
 #include "console/log/match_log.h"
 #include "console/log/match_log_window.h"
 #include "tests/support/code_points.h"
+#include "tests/support/files.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -47,6 +49,8 @@ private slots:
     void saveFailureSaysWhy();
     void saveAsksBeforeReplacing_data();
     void saveAsksBeforeReplacing();
+    void undoneEntriesAreMarked_data();
+    void undoneEntriesAreMarked();
 
 private:
     MatchLogWindow &openLog() {
@@ -307,6 +311,106 @@ void MatchLogTest::saveAsksBeforeReplacing() {
         if (!saved)
             QCOMPARE(bytes, roster);
     }
+}
+
+void MatchLogTest::undoneEntriesAreMarked_data() {
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("shown"); // "~" before an entry struck through
+
+    const QString red = QStringLiteral("1st  0:00  やまびこSC  江口　拓  レッドカードで一発退場!!");
+    const QString goal = QStringLiteral("1st  0:00  みなとFC  斉藤　陸  ゴ～ル！");
+    const QString out = QStringLiteral("1st  0:00  みなとFC  Out  斉藤　陸");
+    const QString in = out + QStringLiteral("  In  高田　翔");
+    const QString undone = QStringLiteral("~18:42:07  （取り消し）");
+    const QString stands = QStringLiteral("18:42:07  ");
+    QTest::newRow("an undone red card")
+        << QStringList{"goal", "red", "undo"} << QStringList{stands + goal, undone + red};
+    QTest::newRow("redo takes the mark off")
+        << QStringList{"red", "undo", "redo"} << QStringList{stands + red};
+    QTest::newRow("OUT and IN are one entry")
+        << QStringList{"out", "in"} << QStringList{stands + in};
+    QTest::newRow("undoing the IN gives the OUT back")
+        << QStringList{"out", "in", "undo"} << QStringList{stands + out};
+    QTest::newRow("then undoing the OUT marks it")
+        << QStringList{"out", "in", "undo", "undo"} << QStringList{undone + out};
+    QTest::newRow("redo folds the IN again")
+        << QStringList{"out", "in", "undo", "undo", "redo", "redo"} << QStringList{stands + in};
+    QTest::newRow("the same line after an undone one is an entry of its own")
+        << QStringList{"goal", "undo", "goal"} << QStringList{undone + goal, stands + goal};
+}
+
+// Entries of undone operations are struck through and labelled, in the window and the saved
+// file, and left out of the window's copies.
+void MatchLogTest::undoneEntriesAreMarked() {
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, shown);
+    MatchSheet &sheet = m_window->sheet();
+    sheet.home.names[TeamRow]->setText(QStringLiteral("みなとFC"));
+    sheet.away.names[TeamRow]->setText(QStringLiteral("やまびこSC"));
+    sheet.home.names[6]->setText(QStringLiteral("斉藤　陸"));
+    sheet.home.names[18]->setText(QStringLiteral("高田　翔"));
+    sheet.away.names[2]->setText(QStringLiteral("江口　拓"));
+    const QHash<QString, std::function<void()>> act = {
+        {"goal", [&] { sheet.selectKind(EventKind::Goal); }},
+        {"red", [&] { sheet.selectKind(EventKind::RedCard); }},
+        {"out", [&] { sheet.selectKind(EventKind::SubOut); }},
+        {"in", [&] { sheet.selectKind(EventKind::SubIn); }},
+    };
+    const QHash<QString, QPushButton *> buttons = {{"goal", sheet.home.buttons[6]},
+                                                   {"red", sheet.away.buttons[2]},
+                                                   {"out", sheet.home.buttons[6]},
+                                                   {"in", sheet.home.buttons[18]}};
+    for (const QString &action : actions) {
+        if (action == u"undo") {
+            m_window->undoStack().undo();
+        } else if (action == u"redo") {
+            m_window->undoStack().redo();
+        } else {
+            act[action]();
+            QTest::mouseClick(buttons[action], Qt::LeftButton);
+        }
+    }
+
+    MatchLogWindow &window = openLog();
+    const QAbstractItemModel *model = window.view().model();
+    QStringList rows;
+    QString standing;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const bool struck = index.data(Qt::FontRole).value<QFont>().strikeOut();
+        rows << (struck ? QStringLiteral("~") : QString()) + index.data().toString();
+        if (!struck)
+            standing += index.data(MatchLog::TextRole).toString() + QStringLiteral("\r\n");
+    }
+    QCOMPARE(rows, shown);
+
+    // Ctrl+A and Ctrl+C copy the entries that stand, if any; Enter on an undone one copies
+    // nothing.
+    window.view().setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(&window.view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&window.view(), Qt::Key_C, Qt::ControlModifier);
+    COMPARE_TEXT(QGuiApplication::clipboard()->text(),
+                 standing.isEmpty() ? QStringLiteral("before") : standing);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        window.view().setCurrentIndex(model->index(row, 0));
+        QTest::keyClick(&window.view(), Qt::Key_Return);
+        if (shown[row].startsWith(u'~'))
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        else
+            QVERIFY(QGuiApplication::clipboard()->text() != QStringLiteral("before"));
+    }
+
+    // The saved file has every entry, the undone ones labelled.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.txt"));
+    m_dialogs.answers.enqueue(path);
+    window.save();
+    QString file;
+    for (const QString &row : shown)
+        file += QString(row).remove(QStringLiteral("~")) + QStringLiteral("\r\n");
+    COMPARE_TEXT(QString::fromUtf8(fileBytes(path)), file);
 }
 
 QTEST_MAIN(MatchLogTest)

@@ -2,6 +2,7 @@
 #include "console/log/match_log.h"
 #include "console/match_clock.h"
 #include "console/recovery/recovery_files.h"
+#include "console/recovery/snapshot_json.h"
 #include "tests/support/code_points.h"
 #include "tests/support/files.h"
 #include "tests/support/scripted_dialogs.h"
@@ -10,6 +11,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
@@ -138,12 +142,38 @@ void compareLogs(const MatchLog &restored, const MatchLog &original) {
     for (qsizetype i = 0; i < original.entries().size(); ++i) {
         QCOMPARE(restored.entries()[i].time, original.entries()[i].time);
         COMPARE_TEXT(restored.entries()[i].text, original.entries()[i].text);
+        QCOMPARE(restored.entries()[i].undone, original.entries()[i].undone);
     }
+}
+
+void compareStories(const MatchStory &restored, const MatchStory &original) {
+    QCOMPARE(restored.size(), original.size());
+    for (qsizetype i = 0; i < original.size(); ++i) {
+        QCOMPARE(restored[i].kind, original[i].kind);
+        QCOMPARE(restored[i].side, original[i].side);
+        QCOMPARE(restored[i].row, original[i].row);
+        COMPARE_TEXT(restored[i].name, original[i].name);
+        COMPARE_TEXT(restored[i].period, original[i].period);
+        COMPARE_TEXT(restored[i].clock, original[i].clock);
+        QCOMPARE(restored[i].onRow, original[i].onRow);
+        COMPARE_TEXT(restored[i].onName, original[i].onName);
+    }
+}
+
+// A log of `size` entries a second apart.
+LogEntries logOf(int size) {
+    LogEntries log;
+    const QDateTime start(QDate(2024, 6, 1), QTime(18, 0), Qt::UTC);
+    for (int i = 0; i < size; ++i)
+        log.append({start.addSecs(i), QStringLiteral("1st  %1:00  line").arg(i)});
+    return log;
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(Fill)
+using ChangeLog = std::function<void(LogEntries &)>;
+Q_DECLARE_METATYPE(ChangeLog)
 
 class RecoveryTest : public QObject {
     Q_OBJECT
@@ -156,6 +186,10 @@ private slots:
     void roundTrip();
     void clockAfterRestore_data();
     void clockAfterRestore();
+    void setClockIsRestored();
+    void versionOneFileIsRead();
+    void encoderFollowsEntriesChangedInPlace_data();
+    void encoderFollowsEntriesChangedInPlace();
     void restoreIsOneStep();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
@@ -234,6 +268,14 @@ void RecoveryTest::roundTrip_data() {
         }
         console.click(QStringLiteral("Command3"));
     });
+    QTest::newRow("undone operations, a pending OUT") << Fill([](Console &console) {
+        fillNamesAndEvents(console);
+        QUndoStack &steps = console.window->undoStack();
+        steps.undo(); // the status report: its log entry is marked
+        steps.undo(); // the IN: the substitution waits for it again
+        console.sheet().selectKind(EventKind::FreeKick);
+        console.click(QStringLiteral("Command2(4)"));
+    });
 }
 
 void RecoveryTest::roundTrip() {
@@ -254,6 +296,7 @@ void RecoveryTest::roundTrip() {
     QCOMPARE(restored.dialogs.messages, QStringList());
     compareSheets(restored.sheet(), original.sheet());
     compareLogs(restored.window->log(), original.window->log());
+    compareStories(*restored.sheet().story, *original.sheet().story);
 }
 
 void RecoveryTest::clockAfterRestore_data() {
@@ -291,6 +334,85 @@ void RecoveryTest::clockAfterRestore() {
     QCOMPARE(restored.sheet().clock->text(), QStringLiteral("%1:%2")
                                                  .arg(minutes + seconds / 60)
                                                  .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+}
+
+// A clock set by hand counts on from its time after a restore.
+void RecoveryTest::setClockIsRestored() {
+    {
+        Console original(m_clocks);
+        original.click(QStringLiteral("Command7"));
+        m_clocks.pass(10400);
+        original.dialogs.typed.enqueue(QStringLiteral("44:50"));
+        original.window->findChild<QAction *>(QStringLiteral("setClock"))->trigger();
+        QCOMPARE(original.sheet().clock->text(), QStringLiteral("44:50"));
+    }
+    m_clocks.pass(30000);
+    m_clocks.monotonicMs = 100;
+    Console restored(m_clocks);
+    restored.restore();
+    QCOMPARE(restored.sheet().clock->text(), QStringLiteral("45:20"));
+}
+
+// A file of the first version has no story and no entry undone; it restores as such.
+void RecoveryTest::versionOneFileIsRead() {
+    {
+        Console original(m_clocks);
+        fillNamesAndEvents(original);
+    }
+    QJsonObject object = QJsonDocument::fromJson(fileBytes(firstMatchFile())).object();
+    QVERIFY(!object.value(QLatin1String("story")).toArray().isEmpty());
+    object.remove(QStringLiteral("story"));
+    object.insert(QStringLiteral("version"), 1);
+    // The run's own folder goes, and the same match of the first version takes its place.
+    QDir(RecoveryFiles::folder() + u'/' + matchFolders().value(0)).removeRecursively();
+    const QString path =
+        matchPath(QStringLiteral("20240601-170000-000")) + QStringLiteral("/0000000001.json");
+    writeMatchFile(path, QJsonDocument(object).toJson());
+
+    m_clocks.pass(1000);
+    Console restored(m_clocks);
+    restored.restore();
+    QCOMPARE(restored.dialogs.messages, QStringList());
+    QCOMPARE(restored.sheet().home.names[TeamRow]->text(), QStringLiteral("みなとFC"));
+    // Six events, the substitution one entry, and the status.
+    QCOMPARE(restored.window->log().entries().size(), 7);
+    QVERIFY(restored.sheet().story->isEmpty());
+}
+
+void RecoveryTest::encoderFollowsEntriesChangedInPlace_data() {
+    QTest::addColumn<ChangeLog>("change");
+    QTest::newRow("entries added") << ChangeLog([](LogEntries &log) { log += logOf(3); });
+    QTest::newRow("the last entry marked")
+        << ChangeLog([](LogEntries &log) { log.last().undone = true; });
+    QTest::newRow("an early entry marked")
+        << ChangeLog([](LogEntries &log) { log[1].undone = true; });
+    QTest::newRow("the last entry completed")
+        << ChangeLog([](LogEntries &log) { log.last().text += QStringLiteral("  In  高田　翔"); });
+    QTest::newRow("the first entry put back, the rest marked") << ChangeLog([](LogEntries &log) {
+        log[0] = logOf(1)[0];
+        for (qsizetype i = 1; i < log.size(); ++i)
+            log[i].undone = true;
+    });
+    QTest::newRow("a shorter log in place") << ChangeLog([](LogEntries &log) { log = logOf(2); });
+    QTest::newRow("no log") << ChangeLog([](LogEntries &log) { log.clear(); });
+}
+
+// Encoded after changes to its entries, the log reads the same as encoded from scratch.
+void RecoveryTest::encoderFollowsEntriesChangedInPlace() {
+    QFETCH(ChangeLog, change);
+    MatchSnapshot snapshot;
+    snapshot.kickOff = m_clocks.wall;
+    snapshot.log = logOf(5);
+    snapshot.log[0].text = QStringLiteral("1st  0:00  Out  木下　蒼");
+    SnapshotEncoder encoder;
+    QCOMPARE(encoder.encode(snapshot), snapshotToJson(snapshot));
+    for (int i = 0; i < 2; ++i) {
+        change(snapshot.log);
+        QCOMPARE(encoder.encode(snapshot), snapshotToJson(snapshot));
+    }
+    const Result<MatchSnapshot> read = snapshotFromJson(encoder.encode(snapshot), QString());
+    QVERIFY(read.ok());
+    QVERIFY(read.value().log == snapshot.log);
 }
 
 void RecoveryTest::restoreIsOneStep() {
@@ -358,12 +480,20 @@ void RecoveryTest::unreadableFileChangesNothing_data() {
         << QByteArray(good).replace(",\"みなとFC\"", "") << "壊れている";
     QTest::newRow("a number for a name")
         << QByteArray(good).replace("\"みなとFC\"", "12") << "壊れている";
-    QTest::newRow("no version") << QByteArray(good).replace("\"version\":1", "\"versio\":1")
+    QTest::newRow("no version") << QByteArray(good).replace("\"version\":2", "\"versio\":2")
                                 << "壊れている";
     QTest::newRow("an unknown event kind")
         << QByteArray(good).replace("\"kind\":3", "\"kind\":9") << "壊れている";
+    QTest::newRow("an unknown story kind")
+        << QByteArray(good).replace("\"kind\":\"goal\"", "\"kind\":\"ownGoal\"") << "壊れている";
+    QTest::newRow("a story row past the players")
+        << QByteArray(good).replace("\"row\":3", "\"row\":23") << "壊れている";
+    QTest::newRow("a story clock that is no clock")
+        << QByteArray(good).replace("\"clock\":\"0:00\"", "\"clock\":\"0:0x\"") << "壊れている";
+    QTest::newRow("no story") << QByteArray(good).replace("\"story\"", "\"stories\"")
+                              << "壊れている";
     QTest::newRow("a newer version")
-        << QByteArray(good).replace("\"version\":1", "\"version\":2") << "新しい版";
+        << QByteArray(good).replace("\"version\":2", "\"version\":3") << "新しい版";
     QTest::newRow("another program's JSON")
         << QByteArray("{\"format\":\"other\",\"version\":1}") << "試合の記録ではない";
     QTest::newRow("a JSON array") << QByteArray("[1,2,3]") << "試合の記録ではない";

@@ -2,6 +2,8 @@
 
 #include "common/line_breaks.h"
 
+#include <QFont>
+
 namespace {
 
 QString gap() {
@@ -19,12 +21,28 @@ MatchLog::MatchLog(WallClock now, QObject *parent)
     , m_now(wallClockOr(std::move(now))) {}
 
 void MatchLog::append(const QString &text) {
-    if (text.isEmpty() || (!m_entries.isEmpty() && m_entries.constLast().text == text))
+    if (text.isEmpty())
         return;
+    if (!m_entries.isEmpty()) {
+        const LogEntry &last = m_entries.constLast();
+        if (!last.undone && last.text == text)
+            return;
+    }
     const int row = int(m_entries.size());
     beginInsertRows(QModelIndex(), row, row);
     m_entries.append({m_now(), text});
     endInsertRows();
+}
+
+void MatchLog::appendCompleting(const QString &text) {
+    if (!m_entries.isEmpty()) {
+        const LogEntry &last = m_entries.constLast();
+        if (!last.undone && text.size() > last.text.size() && text.startsWith(last.text)) {
+            setEntry(m_entries.size() - 1, {m_now(), text});
+            return;
+        }
+    }
+    append(text);
 }
 
 void MatchLog::replace(const LogEntries &entries) {
@@ -33,15 +51,49 @@ void MatchLog::replace(const LogEntries &entries) {
     endResetModel();
 }
 
+void MatchLog::takeBack(const ListTail<LogEntry> &copied) {
+    for (qsizetype i = 0; i < copied.after.size(); ++i) {
+        if (i < copied.before.size()) {
+            setEntry(copied.first + i, copied.before[i]);
+        } else {
+            LogEntry undone = copied.after[i];
+            undone.undone = true;
+            setEntry(copied.first + i, undone);
+        }
+    }
+}
+
+void MatchLog::makeAgain(const ListTail<LogEntry> &copied) {
+    for (qsizetype i = 0; i < copied.after.size(); ++i)
+        setEntry(copied.first + i, copied.after[i]);
+}
+
+void MatchLog::setEntry(qsizetype row, const LogEntry &entry) {
+    // An entry the log no longer holds, as when another log was put in its place, stays gone.
+    if (row >= m_entries.size() || m_entries[row] == entry)
+        return;
+    m_entries[row] = entry;
+    const QModelIndex changed = index(int(row));
+    emit dataChanged(changed, changed);
+}
+
 QString MatchLog::fileText() const {
     QString text;
     for (const LogEntry &entry : m_entries)
-        text += timeText(entry.time) + gap() + withCrLf(entry.text) + crLf();
+        text += entryLead(entry) + withCrLf(entry.text) + crLf();
     return text;
 }
 
 QString MatchLog::timeText(const QDateTime &time) {
     return time.toLocalTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString MatchLog::undoneLabel() {
+    return QStringLiteral("（取り消し）");
+}
+
+QString MatchLog::entryLead(const LogEntry &entry) {
+    return timeText(entry.time) + gap() + (entry.undone ? undoneLabel() : QString());
 }
 
 int MatchLog::rowCount(const QModelIndex &parent) const {
@@ -54,9 +106,18 @@ QVariant MatchLog::data(const QModelIndex &index, int role) const {
     const LogEntry &entry = m_entries.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return timeText(entry.time) + gap() + withLf(entry.text);
+        return entryLead(entry) + withLf(entry.text);
+    case Qt::FontRole:
+        if (entry.undone) {
+            QFont struck;
+            struck.setStrikeOut(true);
+            return struck;
+        }
+        return QVariant();
     case TextRole:
         return entry.text;
+    case StandsRole:
+        return !entry.undone;
     default:
         return QVariant();
     }

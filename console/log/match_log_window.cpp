@@ -79,19 +79,20 @@ template <typename Slot> void MatchLogWindow::addShortcut(QKeySequence keys, Slo
 
 void MatchLogWindow::copyCurrent() {
     const QModelIndex current = m_view->currentIndex();
-    if (current.isValid())
+    if (current.isValid() && current.data(MatchLog::StandsRole).toBool())
         QGuiApplication::clipboard()->setText(current.data(MatchLog::TextRole).toString());
 }
 
 void MatchLogWindow::copySelected() {
     QModelIndexList rows = m_view->selectionModel()->selectedRows();
-    if (rows.isEmpty())
-        return;
     std::sort(rows.begin(), rows.end());
     QString text;
-    for (const QModelIndex &row : rows)
-        text += row.data(MatchLog::TextRole).toString() + QStringLiteral("\r\n");
-    QGuiApplication::clipboard()->setText(text);
+    for (const QModelIndex &row : rows) {
+        if (row.data(MatchLog::StandsRole).toBool())
+            text += row.data(MatchLog::TextRole).toString() + QStringLiteral("\r\n");
+    }
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
 }
 
 void MatchLogWindow::save() {

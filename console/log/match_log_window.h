@@ -23,9 +23,9 @@ public:
 
     QListView &view() { return *m_view; }
 
-    // Copies the current entry's text, without its time.
+    // Copies the current entry's text, without its time, unless it is undone.
     void copyCurrent();
-    // Copies the selected entries' texts, in order, each followed by CR LF.
+    // Copies the texts of the selected entries that stand, in order, each followed by CR LF.
     void copySelected();
     // Asks for a file and saves the whole log there, all or nothing; a file already there is
     // replaced only when the operator says so.

@@ -1,17 +1,16 @@
 #include "console/operations/player_events.h"
 
 #include "common/dialogs.h"
+#include "common/quoted_text.h"
 #include "common/result.h"
 #include "console/operations/goal_count.h"
+#include "console/story/match_story.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-
-// How much of an unreadable goal cell the message quotes.
-constexpr qsizetype QuotedCellLength = 30;
 
 QString gap() {
     return QStringLiteral("  ");
@@ -59,20 +58,10 @@ QString eventLine(const MatchSheet &sheet, const SideCells &cells, int row, cons
     return lineStart(sheet, cells) + gap() + cells.names[row]->text() + words;
 }
 
-// A goal cell's text as a message quotes it: a pasted page of text is cut short.
-QString quoted(const QString &cell) {
-    if (cell.size() <= QuotedCellLength)
-        return cell;
-    qsizetype length = QuotedCellLength;
-    if (cell.at(length - 1).isHighSurrogate())
-        --length;
-    return cell.left(length) + QStringLiteral("\u2026");
-}
-
 QString unreadableGoalMessage(Side side, int row, const QString &cell) {
     return QStringLiteral("%1 %2 行目の得点欄「%3」は %4 から %5 までの数ではないため、"
                           "得点を記録しませんでした。")
-        .arg(sideWord(side), QString::number(row + 1), quoted(cell),
+        .arg(sideWord(side), QString::number(row + 1), quotedText(cell),
              QString::number(LowestGoalCount), QString::number(HighestRaisableGoalCount));
 }
 
@@ -101,6 +90,7 @@ void recordGoal(MatchSheet &sheet, Side side, int row, Dialogs &dialogs) {
     sheet.setReportText(eventLine(sheet, cells, row, goalWords(side)));
     // Only the program writes the score label, so it always holds a plain number.
     cells.score->setText(QString::number(cells.score->text().toLongLong() + 1));
+    tellStory(sheet, StoryKind::Goal, side, row);
     sheet.copyReport();
 }
 
@@ -110,6 +100,7 @@ void recordYellowCard(MatchSheet &sheet, Side side, int row) {
     if (yellow->text().isEmpty()) {
         yellow->setText(QStringLiteral("1"));
         sheet.setReportText(eventLine(sheet, cells, row, firstYellowWords()));
+        tellStory(sheet, StoryKind::YellowCard, side, row);
         return;
     }
     // Any text at all in the cell makes this the second card.
@@ -117,6 +108,7 @@ void recordYellowCard(MatchSheet &sheet, Side side, int row) {
     sheet.setReportText(eventLine(sheet, cells, row, secondYellowWords()));
     markName(cells.names[row], SentOffColour);
     sheet.withdraw(cells.buttons[row]);
+    tellStory(sheet, StoryKind::SecondYellow, side, row);
 }
 
 // The kinds other than a goal; each is followed by a copy of the report box.
@@ -128,6 +120,7 @@ void recordOtherEvent(MatchSheet &sheet, Side side, int row, std::optional<Event
         markName(name, SentOffColour);
         sheet.setReportText(eventLine(sheet, cells, row, redCardWords()));
         sheet.withdraw(cells.buttons[row]);
+        tellStory(sheet, StoryKind::RedCard, side, row);
         break;
     case EventKind::YellowCard:
         recordYellowCard(sheet, side, row);
@@ -135,17 +128,23 @@ void recordOtherEvent(MatchSheet &sheet, Side side, int row, std::optional<Event
     case EventKind::SubIn:
         markName(name, SubInColour);
         sheet.setReportText(sheet.reportText() + QStringLiteral("  In  ") + name->text());
-        break;
+        tellSubstitutionIn(sheet, side, row);
+        // The IN line completes the OUT line before it: one entry in the match log.
+        sheet.copyCompletingReport();
+        return;
     case EventKind::SubOut:
         markName(name, SubOutColour);
         sheet.setReportText(lineStart(sheet, cells) + QStringLiteral("  Out  ") + name->text());
         sheet.withdraw(cells.buttons[row]);
+        tellStory(sheet, StoryKind::SubOut, side, row);
         break;
     case EventKind::FreeKick:
         sheet.setReportText(eventLine(sheet, cells, row, freeKickWords(side)));
+        tellStory(sheet, StoryKind::FreeKick, side, row);
         break;
     case EventKind::CornerKick:
         sheet.setReportText(eventLine(sheet, cells, row, cornerKickWords()));
+        tellStory(sheet, StoryKind::CornerKick, side, row);
         break;
     case EventKind::Goal:
     case EventKind::PenaltyKick:

@@ -70,7 +70,7 @@ bool SideSnapshot::operator==(const SideSnapshot &other) const {
 bool MatchSnapshot::operator==(const MatchSnapshot &other) const {
     return home == other.home && away == other.away && period == other.period &&
            kind == other.kind && report == other.report && kickOff == other.kickOff &&
-           log == other.log;
+           log == other.log && story == other.story;
 }
 
 MatchSnapshot takeSnapshot(const MatchSheet &sheet, const MatchLog &log, const MatchClock &clock) {
@@ -81,6 +81,8 @@ MatchSnapshot takeSnapshot(const MatchSheet &sheet, const MatchLog &log, const M
     snapshot.kind = sheet.selectedKind();
     snapshot.report = reportBoxText(sheet.report);
     snapshot.log = log.entries();
+    if (sheet.story)
+        snapshot.story = *sheet.story;
     snapshot.kickOff = clock.kickOffTime();
     return snapshot;
 }
@@ -93,5 +95,7 @@ void applySnapshot(const MatchSnapshot &snapshot, MatchSheet &sheet, MatchLog &l
     sheet.selectKind(snapshot.kind);
     sheet.report->setPlainText(snapshot.report);
     log.replace(snapshot.log);
+    if (sheet.story)
+        *sheet.story = snapshot.story;
     clock.resumeFrom(snapshot.kickOff);
 }

@@ -2,6 +2,7 @@
 
 #include "console/log/match_log.h"
 #include "console/match_sheet.h"
+#include "console/story/match_story.h"
 
 #include <QDateTime>
 #include <QString>
@@ -24,8 +25,9 @@ struct SideSnapshot {
 };
 
 // A whole running match as one plain value: every cell, the marks, the withdrawn buttons, the
-// period, the event kind, the report box, the match log and the clock's last kick-off. It is
-// taken from the window and put back into it, and it is what the recovery file holds.
+// period, the event kind, the report box, the match log, the story of the match and the clock's
+// last kick-off. It is taken from the window and put back into it, and it is what the recovery
+// file holds.
 struct MatchSnapshot {
     SideSnapshot home;
     SideSnapshot away;
@@ -33,6 +35,7 @@ struct MatchSnapshot {
     std::optional<EventKind> kind;
     QString report; // the report box's lines joined by '\n', every other character as typed
     LogEntries log;
+    MatchStory story;
     QDateTime kickOff; // UTC
 
     bool operator==(const MatchSnapshot &other) const;

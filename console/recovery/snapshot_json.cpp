@@ -1,13 +1,21 @@
 #include "console/recovery/snapshot_json.h"
 
+#include "console/clock_entry.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QString FormatName = QStringLiteral("kicktalk-match");
-constexpr int FormatVersion = 1;
+// Version 2 added the story of the match and the marks of undone log entries; a version 1 file
+// has neither, and reads as a match with no story and no entry undone.
+constexpr int FormatVersion = 2;
+constexpr int FirstVersion = 1;
 
 // Thrown while reading when a value is missing or of the wrong kind; caught at the top.
 struct Damaged {};
@@ -36,6 +44,57 @@ QJsonObject sideToJson(const SideSnapshot &side) {
             {QStringLiteral("yellows"), strings(side.yellows)},
             {QStringLiteral("withdrawn"), withdrawn},
             {QStringLiteral("score"), side.score}};
+}
+
+// The story's kinds and sides as the file names them.
+struct KindName {
+    StoryKind kind;
+    QLatin1String name;
+};
+
+constexpr KindName KindNames[] = {
+    {StoryKind::Goal, QLatin1String("goal")},
+    {StoryKind::YellowCard, QLatin1String("yellowCard")},
+    {StoryKind::SecondYellow, QLatin1String("secondYellow")},
+    {StoryKind::RedCard, QLatin1String("redCard")},
+    {StoryKind::SubOut, QLatin1String("out")},
+    {StoryKind::Substitution, QLatin1String("substitution")},
+    {StoryKind::FreeKick, QLatin1String("freeKick")},
+    {StoryKind::CornerKick, QLatin1String("cornerKick")},
+};
+
+QLatin1String kindName(StoryKind kind) {
+    for (const KindName &named : KindNames) {
+        if (named.kind == kind)
+            return named.name;
+    }
+    Q_UNREACHABLE();
+}
+
+QLatin1String sideName(Side side) {
+    return side == Side::Home ? QLatin1String("home") : QLatin1String("away");
+}
+
+QByteArray storyEntryToJson(const StoryEntry &entry) {
+    QJsonObject object{{QStringLiteral("kind"), kindName(entry.kind)},
+                       {QStringLiteral("side"), sideName(entry.side)},
+                       {QStringLiteral("row"), entry.row},
+                       {QStringLiteral("name"), entry.name},
+                       {QStringLiteral("period"), entry.period},
+                       {QStringLiteral("clock"), entry.clock}};
+    if (entry.kind == StoryKind::Substitution) {
+        object.insert(QStringLiteral("onRow"), entry.onRow);
+        object.insert(QStringLiteral("onName"), entry.onName);
+    }
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QByteArray logEntryToJson(const LogEntry &entry) {
+    QJsonObject object{{QStringLiteral("time"), entry.time.toMSecsSinceEpoch()},
+                       {QStringLiteral("text"), entry.text}};
+    if (entry.undone)
+        object.insert(QStringLiteral("undone"), true);
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 QJsonValue field(const QJsonObject &object, const char *name, QJsonValue::Type type) {
@@ -115,12 +174,59 @@ LogEntries logFromJson(const QJsonArray &values) {
         if (!value.isObject())
             throw Damaged();
         const QJsonObject entry = value.toObject();
-        log.append({timeFromJson(entry.value(QLatin1String("time"))), text(entry, "text")});
+        const QJsonValue undone = entry.value(QLatin1String("undone"));
+        if (!undone.isUndefined() && !undone.isBool())
+            throw Damaged();
+        log.append({timeFromJson(entry.value(QLatin1String("time"))), text(entry, "text"),
+                    undone.toBool()});
     }
     return log;
 }
 
-MatchSnapshot matchFromJson(const QJsonObject &object) {
+int playerRowFromJson(const QJsonObject &object, const char *name) {
+    const double row = field(object, name, QJsonValue::Double).toDouble();
+    if (row < 0 || row >= PlayerRows || row != int(row))
+        throw Damaged();
+    return int(row);
+}
+
+StoryEntry storyEntryFromJson(const QJsonValue &value) {
+    if (!value.isObject())
+        throw Damaged();
+    const QJsonObject object = value.toObject();
+    StoryEntry entry;
+    const QString kind = text(object, "kind");
+    const auto named = std::find_if(std::begin(KindNames), std::end(KindNames),
+                                    [&](const KindName &known) { return known.name == kind; });
+    if (named == std::end(KindNames))
+        throw Damaged();
+    entry.kind = named->kind;
+    const QString side = text(object, "side");
+    if (side != sideName(Side::Home) && side != sideName(Side::Away))
+        throw Damaged();
+    entry.side = side == sideName(Side::Home) ? Side::Home : Side::Away;
+    entry.row = playerRowFromJson(object, "row");
+    entry.name = text(object, "name");
+    entry.period = text(object, "period");
+    entry.clock = text(object, "clock");
+    if (!clockTextSeconds(entry.clock))
+        throw Damaged();
+    if (entry.kind == StoryKind::Substitution) {
+        entry.onRow = playerRowFromJson(object, "onRow");
+        entry.onName = text(object, "onName");
+    }
+    return entry;
+}
+
+MatchStory storyFromJson(const QJsonArray &values) {
+    MatchStory story;
+    story.reserve(values.size());
+    for (const QJsonValue &value : values)
+        story.append(storyEntryFromJson(value));
+    return story;
+}
+
+MatchSnapshot matchFromJson(const QJsonObject &object, int version) {
     MatchSnapshot snapshot;
     snapshot.home = sideFromJson(field(object, "home", QJsonValue::Object).toObject());
     snapshot.away = sideFromJson(field(object, "away", QJsonValue::Object).toObject());
@@ -128,6 +234,8 @@ MatchSnapshot matchFromJson(const QJsonObject &object) {
     snapshot.kind = kindFromJson(object.value(QLatin1String("kind")));
     snapshot.report = text(object, "report");
     snapshot.log = logFromJson(array(object, "log", -1));
+    if (version > FirstVersion)
+        snapshot.story = storyFromJson(array(object, "story", -1));
     snapshot.kickOff = timeFromJson(object.value(QLatin1String("kickOff")));
     return snapshot;
 }
@@ -139,23 +247,6 @@ QByteArray snapshotToJson(const MatchSnapshot &snapshot) {
 }
 
 QByteArray SnapshotEncoder::encode(const MatchSnapshot &snapshot) {
-    const bool grown = snapshot.log.size() >= m_log.size() &&
-                       std::equal(m_log.cbegin(), m_log.cend(), snapshot.log.cbegin());
-    if (!grown) {
-        m_log.clear();
-        m_logJson.clear();
-    }
-    for (qsizetype i = m_log.size(); i < snapshot.log.size(); ++i) {
-        const LogEntry &entry = snapshot.log[i];
-        if (!m_logJson.isEmpty())
-            m_logJson += ',';
-        m_logJson +=
-            QJsonDocument(QJsonObject{{QStringLiteral("time"), entry.time.toMSecsSinceEpoch()},
-                                      {QStringLiteral("text"), entry.text}})
-                .toJson(QJsonDocument::Compact);
-    }
-    m_log = snapshot.log;
-
     const QJsonObject object{
         {QStringLiteral("format"), FormatName},
         {QStringLiteral("version"), FormatVersion},
@@ -167,12 +258,16 @@ QByteArray SnapshotEncoder::encode(const MatchSnapshot &snapshot) {
         {QStringLiteral("report"), snapshot.report},
         {QStringLiteral("kickOff"), snapshot.kickOff.toMSecsSinceEpoch()},
     };
-    // The object without its last '}', then the log.
+    const QByteArray &story = m_story.update(snapshot.story, storyEntryToJson);
+    const QByteArray &log = m_log.update(snapshot.log, logEntryToJson);
+    // The object without its last '}', then the story and the log.
     QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
     json.chop(1);
-    json.reserve(json.size() + m_logJson.size() + 10);
-    json += ",\"log\":[";
-    json += m_logJson;
+    json.reserve(json.size() + story.size() + log.size() + 20);
+    json += ",\"story\":[";
+    json += story;
+    json += "],\"log\":[";
+    json += log;
     json += "]}";
     return json;
 }
@@ -193,10 +288,11 @@ Result<MatchSnapshot> snapshotFromJson(const QByteArray &json, const QString &fi
     const QJsonValue version = object.value(QLatin1String("version"));
     if (version.isDouble() && version.toDouble() > FormatVersion)
         return failure(QStringLiteral("新しい版の Kicktalk で保存された"));
-    if (version.toDouble() != FormatVersion)
+    const int known = version.toInt(-1);
+    if (!version.isDouble() || known < FirstVersion || known != version.toDouble())
         return failure(damaged);
     try {
-        return Result<MatchSnapshot>::success(matchFromJson(object));
+        return Result<MatchSnapshot>::success(matchFromJson(object, known));
     } catch (const Damaged &) {
         return failure(damaged);
     }

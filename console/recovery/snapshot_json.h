@@ -4,22 +4,55 @@
 #include "console/recovery/match_snapshot.h"
 
 #include <QByteArray>
+#include <QList>
+
+#include <algorithm>
 
 // The recovery file's contents: a match snapshot as JSON, with a format name and a version so
 // that a file from another program or a newer Kicktalk is told apart from a damaged one.
 
 QByteArray snapshotToJson(const MatchSnapshot &snapshot);
 
-// Writes snapshots one after another as snapshotToJson does, encoding only the log entries that
-// are new since the last snapshot: between two operations the log only grows, and encoding a
-// long log anew each time would slow every click.
+// The entries of a list as JSON objects, comma-separated, kept from one snapshot to the next:
+// only the entries from the first one that differs from the last snapshot's on are encoded
+// again.
+template <typename Entry> class EncodedEntries {
+public:
+    using Encode = QByteArray (*)(const Entry &);
+
+    const QByteArray &update(const QList<Entry> &entries, Encode encode) {
+        const qsizetype kept =
+            std::mismatch(m_entries.cbegin(), m_entries.cend(), entries.cbegin(), entries.cend())
+                .first -
+            m_entries.cbegin();
+        m_ends.resize(kept);
+        m_json.truncate(kept == 0 ? 0 : m_ends.constLast());
+        for (qsizetype i = kept; i < entries.size(); ++i) {
+            if (i > 0)
+                m_json += ',';
+            m_json += encode(entries[i]);
+            m_ends.append(m_json.size());
+        }
+        m_entries = entries;
+        return m_json;
+    }
+
+private:
+    QList<Entry> m_entries;  // the entries encoded so far
+    QByteArray m_json;       // their JSON objects, comma-separated
+    QList<qsizetype> m_ends; // where each entry's object ends in m_json
+};
+
+// Writes snapshots one after another as snapshotToJson does. The match log and the story only
+// grow between two operations, or an undo or redo changes their newest entries, and encoding a
+// long log anew each time would slow every click: their entries are encoded as they change.
 class SnapshotEncoder {
 public:
     QByteArray encode(const MatchSnapshot &snapshot);
 
 private:
-    LogEntries m_log;     // the entries encoded so far
-    QByteArray m_logJson; // their JSON objects, comma-separated
+    EncodedEntries<LogEntry> m_log;
+    EncodedEntries<StoryEntry> m_story;
 };
 
 // Reads what snapshotToJson wrote. A problem is a sentence naming `fileName`: not a match of

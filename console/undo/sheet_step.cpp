@@ -95,25 +95,38 @@ QList<SheetPlace> namePlaces(const MatchSheet &sheet, Side side) {
     return places;
 }
 
-SheetStep::SheetStep(MatchSheet &sheet, const QString &name, QList<Change> changes)
+SheetStep::SheetStep(MatchSheet &sheet, const QString &name, QList<Change> changes,
+                     ListTail<StoryEntry> told, ListTail<LogEntry> copied)
     : UndoStep(name)
     , m_sheet(sheet)
-    , m_changes(std::move(changes)) {}
+    , m_changes(std::move(changes))
+    , m_told(std::move(told))
+    , m_copied(std::move(copied)) {}
 
 void SheetStep::takeBack() {
     for (auto change = m_changes.crbegin(); change != m_changes.crend(); ++change)
         writePlace(m_sheet, change->place, change->before);
+    if (m_told.changed())
+        m_told.putBefore(*m_sheet.story);
+    if (m_copied.changed())
+        m_sheet.log->takeBack(m_copied);
 }
 
 void SheetStep::makeAgain() {
     for (const Change &change : std::as_const(m_changes))
         writePlace(m_sheet, change.place, change.after);
+    if (m_told.changed())
+        m_told.putAfter(*m_sheet.story);
+    if (m_copied.changed())
+        m_sheet.log->makeAgain(m_copied);
 }
 
 std::unique_ptr<SheetStep> captureStep(MatchSheet &sheet, const QString &name,
                                        const QList<SheetPlace> &places,
                                        const std::function<void()> &operation) {
     const QList<PlaceValue> before = readPlaces(places);
+    auto told = ListTail<StoryEntry>::of(sheet.story ? *sheet.story : MatchStory());
+    auto copied = ListTail<LogEntry>::of(sheet.log ? sheet.log->entries() : LogEntries());
     operation();
     QList<SheetStep::Change> changes;
     for (qsizetype i = 0; i < places.size(); ++i) {
@@ -121,7 +134,17 @@ std::unique_ptr<SheetStep> captureStep(MatchSheet &sheet, const QString &name,
         if (after != before[i])
             changes.append({places[i], before[i], std::move(after)});
     }
-    if (changes.isEmpty())
+    if (sheet.story)
+        told.noteAfter(*sheet.story);
+    if (changes.isEmpty()) {
+        // A click that changed nothing, such as a second free kick within the same second, is
+        // no event of the story.
+        if (told.changed())
+            told.putBefore(*sheet.story);
         return nullptr;
-    return std::make_unique<SheetStep>(sheet, name, std::move(changes));
+    }
+    if (sheet.log)
+        copied.noteAfter(sheet.log->entries());
+    return std::make_unique<SheetStep>(sheet, name, std::move(changes), std::move(told),
+                                       std::move(copied));
 }

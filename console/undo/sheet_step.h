@@ -1,6 +1,9 @@
 #pragma once
 
+#include "console/log/match_log.h"
 #include "console/match_sheet.h"
+#include "console/story/match_story.h"
+#include "console/undo/list_tail.h"
 #include "console/undo/undo_step.h"
 
 #include <QList>
@@ -49,8 +52,9 @@ QList<SheetPlace> reportPlaces(const MatchSheet &sheet);
 QList<SheetPlace> namePlaces(const MatchSheet &sheet, Side side);
 
 // One step on the undo stack: the places an operation changed, each with what it held before
-// and after. Undo writes the befores and redo the afters, and nothing else: neither re-reads a
-// cell, composes a line or copies to the clipboard.
+// and after, and what it told the story and copied into the match log. Undo writes the befores,
+// takes its entries out of the story and marks what it copied as undone; redo puts all of it
+// back. Neither re-reads a cell, composes a line or copies to the clipboard.
 class SheetStep : public UndoStep {
 public:
     struct Change {
@@ -59,7 +63,9 @@ public:
         PlaceValue after;
     };
 
-    SheetStep(MatchSheet &sheet, const QString &name, QList<Change> changes);
+    // `told` and `copied` are what the operation did to the story and the log, if anything.
+    SheetStep(MatchSheet &sheet, const QString &name, QList<Change> changes,
+              ListTail<StoryEntry> told = {}, ListTail<LogEntry> copied = {});
 
 protected:
     void takeBack() override;
@@ -68,11 +74,13 @@ protected:
 private:
     MatchSheet &m_sheet;
     QList<Change> m_changes;
+    ListTail<StoryEntry> m_told;
+    ListTail<LogEntry> m_copied;
 };
 
 // Runs `operation`, which changes nothing on the sheet outside `places`, and gives back the step
-// named `name` that takes back and makes again what it changed there; nothing when it changed
-// nothing.
+// named `name` that takes back and makes again what it changed there, told and copied; nothing
+// when it changed nothing on the sheet, and then it told the story nothing either.
 std::unique_ptr<SheetStep> captureStep(MatchSheet &sheet, const QString &name,
                                        const QList<SheetPlace> &places,
                                        const std::function<void()> &operation);

@@ -23,6 +23,13 @@ public:
     QQueue<Choice> replies;
     QList<Question> questions;
     int aboutShown = 0;
+    // The texts typed into the one-box dialogs, in turn, each followed by Return; nothing
+    // stands for Escape. A text the dialog refuses is followed by the next one, as the operator
+    // types again; when none is left, the dialog is escaped.
+    QQueue<std::optional<QString>> typed;
+    QList<TextRequest> textRequests;
+    // The messages the one-box dialogs showed for the texts they refused.
+    QStringList textProblems;
     // The texts of the messages that did not wait.
     QStringList notices;
 
@@ -45,6 +52,19 @@ public:
         return reply;
     }
     void showAbout() override { ++aboutShown; }
+    std::optional<QString> askText(const TextRequest &request) override {
+        textRequests.append(request);
+        while (!typed.isEmpty()) {
+            const std::optional<QString> text = typed.dequeue();
+            if (!text)
+                return std::nullopt;
+            const Problem problem = request.check(*text);
+            if (!problem)
+                return text;
+            textProblems.append(*problem);
+        }
+        return std::nullopt;
+    }
     void showNotice(const QString &text) override { notices.append(text); }
 
     // The texts of the questions asked, in order.

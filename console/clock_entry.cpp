@@ -1,0 +1,104 @@
+#include "console/clock_entry.h"
+
+#include "common/quoted_text.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace {
+
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\u3000';
+}
+
+bool isColon(QChar c) {
+    return c == u':' || c == u'\uFF1A';
+}
+
+// A half-width or full-width digit's value, or -1.
+int digitValue(QChar c) {
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'\uFF10' && c <= u'\uFF19')
+        return c.unicode() - u'\uFF10';
+    return -1;
+}
+
+QStringView withoutBlanks(QStringView text) {
+    while (!text.isEmpty() && isBlank(text.front()))
+        text = text.mid(1);
+    while (!text.isEmpty() && isBlank(text.back()))
+        text.chop(1);
+    return text;
+}
+
+// The number a run of digits stands for; nothing when it is empty or holds anything else. A
+// run too long for any clock reads as more than HighestClockMinutes.
+std::optional<qint64> number(QStringView digits) {
+    if (digits.isEmpty())
+        return std::nullopt;
+    qint64 value = 0;
+    for (QChar c : digits) {
+        const int digit = digitValue(c);
+        if (digit < 0)
+            return std::nullopt;
+        value = qMin(10 * value + digit, HighestClockMinutes + 1);
+    }
+    return value;
+}
+
+enum class Fault { Unreadable, Seconds, TooLarge };
+
+// The seconds a clock text stands for, or what is wrong with it.
+std::variant<qint64, Fault> parse(QStringView text) {
+    text = withoutBlanks(text);
+    const qsizetype colon = std::find_if(text.begin(), text.end(), isColon) - text.begin();
+    const std::optional<qint64> minutes = number(text.left(colon));
+    if (!minutes)
+        return Fault::Unreadable;
+    qint64 seconds = 0;
+    if (colon < text.size()) {
+        const QStringView secondsText = text.mid(colon + 1);
+        const std::optional<qint64> read = number(secondsText);
+        if (!read || secondsText.size() != 2)
+            return Fault::Unreadable;
+        if (*read >= 60)
+            return Fault::Seconds;
+        seconds = *read;
+    }
+    if (*minutes > HighestClockMinutes)
+        return Fault::TooLarge;
+    return *minutes * 60 + seconds;
+}
+
+QString wanted() {
+    return QStringLiteral("「44:50」のように分:秒で、または「44」のように分で入力してください。");
+}
+
+} // namespace
+
+std::optional<qint64> clockTextSeconds(QStringView text) {
+    const auto parsed = parse(text);
+    if (const qint64 *seconds = std::get_if<qint64>(&parsed))
+        return *seconds;
+    return std::nullopt;
+}
+
+Problem clockEntryProblem(const QString &text) {
+    const auto parsed = parse(text);
+    if (std::holds_alternative<qint64>(parsed))
+        return std::nullopt;
+    switch (std::get<Fault>(parsed)) {
+    case Fault::Seconds:
+        return QStringLiteral("「%1」の秒は 00 から 59 までで入力してください。")
+            .arg(quotedText(text));
+    case Fault::TooLarge:
+        return QStringLiteral("「%1」は大きすぎます。分は %2 までで入力してください。")
+            .arg(quotedText(text), QString::number(HighestClockMinutes));
+    case Fault::Unreadable:
+        break;
+    }
+    if (withoutBlanks(text).isEmpty())
+        return QStringLiteral("時計の時間を") + wanted();
+    return QStringLiteral("「%1」は時計の時間として読めません。").arg(quotedText(text)) + wanted();
+}

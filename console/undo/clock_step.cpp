@@ -1,0 +1,50 @@
+#include "console/undo/clock_step.h"
+
+#include "console/match_clock.h"
+
+namespace {
+
+// The id of a nudge, the one step that merges with the one before it.
+constexpr int NudgeId = 0x4e756467;
+
+QString stepName(const MatchClock &clock) {
+    return QStringLiteral("時計 ") + clock.text();
+}
+
+} // namespace
+
+ClockStep::ClockStep(MatchClock &clock, Change change, qint64 startBefore, qint64 startAfter)
+    : UndoStep(stepName(clock))
+    , m_clock(clock)
+    , m_change(change)
+    , m_startBefore(startBefore)
+    , m_startAfter(startAfter) {}
+
+int ClockStep::id() const {
+    return m_change == Change::Nudge ? NudgeId : -1;
+}
+
+bool ClockStep::mergeWith(const QUndoCommand *other) {
+    const auto *next = static_cast<const ClockStep *>(other);
+    m_startAfter = next->m_startAfter;
+    setText(next->text());
+    setObsolete(m_startAfter == m_startBefore);
+    return true;
+}
+
+void ClockStep::takeBack() {
+    m_clock.showFrom(m_startBefore);
+}
+
+void ClockStep::makeAgain() {
+    m_clock.showFrom(m_startAfter);
+}
+
+std::unique_ptr<ClockStep> captureClockChange(MatchClock &clock, ClockStep::Change change,
+                                              const std::function<void()> &operation) {
+    const qint64 before = clock.phaseStart();
+    operation();
+    if (clock.phaseStart() == before)
+        return nullptr;
+    return std::make_unique<ClockStep>(clock, change, before, clock.phaseStart());
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+
+// The end of a list as one operation changes it. An operation adds entries at the end, or puts
+// an entry that completes the last one in that one's place, so what it did is the entries from
+// the last one on, before and after it.
+template <typename Entry> struct ListTail {
+    qsizetype first = 0;
+    QList<Entry> before;
+    QList<Entry> after;
+
+    // The end of `list` before an operation.
+    static ListTail of(const QList<Entry> &list) {
+        ListTail tail;
+        tail.first = qMax<qsizetype>(0, list.size() - 1);
+        tail.before = list.mid(tail.first);
+        tail.after = tail.before;
+        return tail;
+    }
+    // Notes the end of `list` after the operation.
+    void noteAfter(const QList<Entry> &list) { after = list.mid(first); }
+    bool changed() const { return before != after; }
+
+    // Puts the end as it was before the operation, or after it, back into `list`, which ends
+    // as it did after the operation, or before it.
+    void putBefore(QList<Entry> &list) const { replaceEnd(list, before); }
+    void putAfter(QList<Entry> &list) const { replaceEnd(list, after); }
+
+private:
+    void replaceEnd(QList<Entry> &list, const QList<Entry> &end) const {
+        list.resize(first);
+        list.append(end);
+    }
+};

@@ -1,0 +1,201 @@
+#include "console/log/match_log.h"
+#include "console/operations/match_posts.h"
+#include "console/story/match_story.h"
+#include "tests/support/code_points.h"
+#include "tests/support/console_fixture.h"
+#include "tests/support/files.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(MatchStory)
+
+namespace {
+
+const QString Home = QStringLiteral("みなとFC");
+const QString Away = QStringLiteral("やまびこSC");
+
+StoryEntry told(StoryKind kind, Side side, int row, const QString &name, const QString &period,
+                const QString &clock) {
+    StoryEntry entry;
+    entry.kind = kind;
+    entry.side = side;
+    entry.row = row;
+    entry.name = name;
+    entry.period = period;
+    entry.clock = clock;
+    return entry;
+}
+
+StoryEntry substitution(Side side, int row, const QString &name, int onRow, const QString &onName,
+                        const QString &period, const QString &clock) {
+    StoryEntry entry = told(StoryKind::Substitution, side, row, name, period, clock);
+    entry.onRow = onRow;
+    entry.onName = onName;
+    return entry;
+}
+
+QString lines(const QStringList &lines) {
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class MatchPostsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void posts_data();
+    void posts();
+    void postsThroughTheWindow();
+};
+
+void MatchPostsTest::posts_data() {
+    QTest::addColumn<MatchStory>("story");
+    QTest::addColumn<QString>("homeScore");
+    QTest::addColumn<QString>("awayScore");
+    QTest::addColumn<QStringList>("halfTime"); // the lines after the score
+    QTest::addColumn<QStringList>("fullTime");
+    auto row = [](const char *name, const MatchStory &story, const char *homeScore,
+                  const char *awayScore, const QStringList &halfTime, const QStringList &fullTime) {
+        QTest::newRow(name) << story << homeScore << awayScore << halfTime << fullTime;
+    };
+    using K = StoryKind;
+    const Side H = Side::Home;
+    const Side A = Side::Away;
+
+    row("nothing yet", {}, "0", "0", {}, {});
+    row("no goals",
+        {told(K::YellowCard, A, 4, "江口　拓", "1st", "31:02"),
+         told(K::FreeKick, H, 2, "松本　蒼", "1st", "8:00")},
+        "0", "0", {}, {"警告  やまびこSC：江口　拓（前半32分）"});
+
+    // The score comes from the labels, whatever the story holds.
+    const QStringList goals{
+        "得点  みなとFC：斉藤　陸（前半24分、前半45+2分）、加藤　大翔（前半31分）",
+        "得点  やまびこSC：小野寺　ジェイソン　龍之介（前半3分）"};
+    row("a brace, home first",
+        {told(K::Goal, A, 9, "小野寺　ジェイソン　龍之介", "1st", "2:05"),
+         told(K::Goal, H, 5, "斉藤　陸", "1st", "23:41"),
+         told(K::Goal, H, 8, "加藤　大翔", "1st", "30:10"),
+         told(K::Goal, H, 5, "斉藤　陸", "1st", "46:41")},
+        "2", "1", goals, goals);
+
+    row("one side only",
+        {told(K::Goal, A, 3, "遠藤　瑞樹", "2nd", "0:40"),
+         told(K::CornerKick, H, 1, "木下　蒼", "2nd", "3:00")},
+        "0", "1", {"得点  やまびこSC：遠藤　瑞樹（後半1分）"},
+        {"得点  やまびこSC：遠藤　瑞樹（後半1分）"});
+
+    row("a second yellow",
+        {told(K::YellowCard, A, 4, "江口　拓", "1st", "31:02"),
+         told(K::YellowCard, H, 2, "松本　蒼", "1st", "40:00"),
+         told(K::SecondYellow, A, 4, "江口　拓", "2nd", "2:10"),
+         told(K::RedCard, A, 7, "近藤　遼", "2nd", "10:30")},
+        "0", "0", {},
+        {"警告  みなとFC：松本　蒼（前半40分）", "警告  やまびこSC：江口　拓（前半32分）",
+         "退場  やまびこSC：江口　拓（後半3分）、近藤　遼（後半11分）"});
+
+    // An OUT still waiting for its IN is no substitution.
+    row("two substitutions",
+        {substitution(H, 1, "木下　蒼", 18, "高田　翔", "2nd", "12:30"),
+         told(K::SubOut, A, 3, "遠藤　瑞樹", "2nd", "20:00"),
+         substitution(H, 2, "松本　蒼", 19, "佐藤　健", "2nd", "30:00")},
+        "0", "0", {},
+        {"交代  みなとFC：木下　蒼→高田　翔（後半13分）、松本　蒼→佐藤　健（後半30分）"});
+
+    // A row renamed between two goals holds two players, each under the name he had.
+    const QStringList renamed{
+        "得点  みなとFC：斉藤　陸（前半10分、延長前半15+1分）、別の選手（後半5分）"};
+    row("a row renamed",
+        {told(K::Goal, H, 5, "斉藤　陸", "1st", "9:10"),
+         told(K::Goal, H, 5, "別の選手", "2nd", "4:30"),
+         told(K::Goal, H, 5, "斉藤　陸", "Ex1st", "15:20")},
+        "3", "0", renamed, renamed);
+
+    const QStringList wholeGoals{"得点  みなとFC：斉藤　陸（前半24分）、山本　湊（PK戦）",
+                                 "得点  やまびこSC：小野寺　ジェイソン　龍之介（後半45分）"};
+    row("a whole match, every heading on both sides",
+        {told(K::Goal, H, 5, "斉藤　陸", "1st", "23:41"),
+         told(K::YellowCard, A, 4, "江口　拓", "1st", "31:02"),
+         told(K::RedCard, H, 2, "松本　蒼", "1st", "44:00"),
+         substitution(A, 3, "遠藤　瑞樹", 20, "石井　海", "2nd", "0:00"),
+         told(K::YellowCard, H, 6, "中村　蓮", "2nd", "5:05"),
+         told(K::Goal, A, 9, "小野寺　ジェイソン　龍之介", "2nd", "44:59"),
+         told(K::SecondYellow, A, 4, "江口　拓", "2nd", "46:00"),
+         substitution(H, 1, "木下　蒼", 18, "高田　翔", "2nd", "47:30"),
+         told(K::Goal, H, 7, "山本　湊", "PK", "0:10")},
+        "2", "1", wholeGoals,
+        wholeGoals + QStringList{"警告  みなとFC：中村　蓮（後半6分）",
+                                 "警告  やまびこSC：江口　拓（前半32分）",
+                                 "退場  みなとFC：松本　蒼（前半44分）",
+                                 "退場  やまびこSC：江口　拓（後半45+1分）",
+                                 "交代  みなとFC：木下　蒼→高田　翔（後半45+3分）",
+                                 "交代  やまびこSC：遠藤　瑞樹→石井　海（後半1分）"});
+}
+
+void MatchPostsTest::posts() {
+    QFETCH(MatchStory, story);
+    QFETCH(QString, homeScore);
+    QFETCH(QString, awayScore);
+    QFETCH(QStringList, halfTime);
+    QFETCH(QStringList, fullTime);
+    const MatchScore score{Home, Away, homeScore, awayScore};
+    const QString scoreLine = Home + u' ' + homeScore + u'-' + awayScore + u' ' + Away;
+    COMPARE_TEXT(halfTimePost(story, score),
+                 lines(QStringList{"前半終了  " + scoreLine} + halfTime));
+    COMPARE_TEXT(fullTimePost(story, score),
+                 lines(QStringList{"試合終了  " + scoreLine} + fullTime));
+}
+
+// From the window: the name as the cell showed it at the goal, the score as the label shows it
+// now, composed into the report box, copied, logged and undone like any report.
+void MatchPostsTest::postsThroughTheWindow() {
+    ConsoleFixture console;
+    QVERIFY(console.start(23, 40));
+    console.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(console.window.get()));
+    MatchSheet &sheet = console.sheet();
+    sheet.home.names[TeamRow]->setText(Home);
+    sheet.away.names[TeamRow]->setText(Away);
+    sheet.home.names[5]->setText(QStringLiteral("斉藤　陸"));
+    console.chooseKind(EventKind::Goal);
+    console.click(console.playerButton(Side::Home, 5));
+
+    // A roster load puts another name in the scorer's row, and another team name.
+    QTemporaryDir dir;
+    QByteArray roster;
+    for (int row = 0; row < NameRows; ++row)
+        roster += "new " + QByteArray::number(row) + "\r\n";
+    console.dialogs.answers.enqueue(writeRoster(dir.path(), QStringLiteral("roster.txt"), roster));
+    console.click(QStringLiteral("Command5"));
+    QCOMPARE(sheet.home.names[5]->text(), QStringLiteral("new 5"));
+    sheet.home.score->setText(QStringLiteral("2")); // a hand correction
+
+    const QString halfTime = QStringLiteral("前半終了  new 24 2-0 ") + Away +
+                             QStringLiteral("\r\n得点  new 24：斉藤　陸（前半24分）");
+    QTest::keyClick(sheet.home.names[3], Qt::Key_H, Qt::ControlModifier);
+    COMPARE_TEXT(sheet.reportText(), halfTime);
+    COMPARE_TEXT(ConsoleFixture::clipboardText(), halfTime);
+    const MatchLog &log = console.window->log();
+    COMPARE_TEXT(log.entries().constLast().text, halfTime);
+    QUndoStack &stack = console.window->undoStack();
+    QCOMPARE(stack.undoText(), QStringLiteral("前半終了"));
+
+    stack.undo();
+    QVERIFY(sheet.reportText().endsWith(QStringLiteral("ゴ～ル！")));
+    QVERIFY(log.entries().constLast().undone);
+    stack.redo();
+    COMPARE_TEXT(sheet.reportText(), halfTime);
+    QVERIFY(!log.entries().constLast().undone);
+
+    QTest::keyClick(sheet.home.names[3], Qt::Key_F, Qt::ControlModifier);
+    COMPARE_TEXT(ConsoleFixture::clipboardText(),
+                 QStringLiteral("試合終了") + halfTime.mid(QStringLiteral("前半終了").size()));
+    QCOMPARE(stack.undoText(), QStringLiteral("試合終了"));
+}
+
+QTEST_MAIN(MatchPostsTest)
+#include "tst_match_posts.moc"
