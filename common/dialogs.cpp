@@ -176,6 +176,10 @@ void WidgetDialogs::showNotice(const QString &text) {
     box->show();
 }
 
+bool WidgetDialogs::runDialog(QDialog &dialog) {
+    return dialog.exec() == QDialog::Accepted;
+}
+
 // A dialog of its own for each showing: one shown again keeps the name last chosen in it, since
 // selectFile() with no name leaves the name as it was (Qt 6.4).
 QString WidgetDialogs::chooseFile(const QString &dialogName, bool forSaving, const QString &folder,

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 // The buttons a question can offer, each with its fixed Japanese text (see choiceText).
@@ -67,6 +68,9 @@ public:
     // A message with an OK button that does not wait for it: the window goes on working while
     // the message is shown.
     virtual void showNotice(const QString &text) = 0;
+
+    // Shows one of the program's own dialogs, modal, and tells whether it was accepted.
+    virtual bool runDialog(QDialog &dialog) = 0;
 };
 
 // The real dialogs: QFileDialog and QMessageBox over `parent`.
@@ -83,6 +87,7 @@ public:
     void showAbout() override;
     std::optional<QString> askText(const TextRequest &request) override;
     void showNotice(const QString &text) override;
+    bool runDialog(QDialog &dialog) override;
 
 private:
     QString chooseFile(const QString &dialogName, bool forSaving, const QString &folder,

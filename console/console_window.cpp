@@ -7,6 +7,8 @@
 #include "common/twips.h"
 #include "console/clock_entry.h"
 #include "console/console_layout.h"
+#include "console/lines/line_style_dialog.h"
+#include "console/lines/style_settings.h"
 #include "console/log/match_log.h"
 #include "console/log/match_log_window.h"
 #include "console/match_clock.h"
@@ -27,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -154,7 +157,9 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks cl
     m_log = new MatchLog(clocks.wall, this);
     m_sheet.log = m_log;
     m_sheet.story = &m_story;
+    readLineStylesAtStart();
     bindEvents();
+    addPlayerMenus();
     setTabOrder();
     watchTextBoxKeys();
 
@@ -287,6 +292,8 @@ void ConsoleWindow::buildMenus() {
     file->addSeparator();
     addPostItems(file);
     file->addSeparator();
+    addStyleItem(file);
+    file->addSeparator();
     m_close = file->addAction(QStringLiteral("閉じる(&C)"));
     m_close->setObjectName(QStringLiteral("close"));
     m_close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -371,6 +378,36 @@ void ConsoleWindow::addPostItems(QMenu *menu) {
     }
 }
 
+void ConsoleWindow::addStyleItem(QMenu *menu) {
+    QAction *item = menu->addAction(QStringLiteral("文面の設定…(&W)"));
+    item->setObjectName(QStringLiteral("lineStyle"));
+    connect(item, &QAction::triggered, this, &ConsoleWindow::editLineStyles);
+}
+
+void ConsoleWindow::readLineStylesAtStart() {
+    const ReadLineStyles read = readLineStyles();
+    useLineStyles(read.styles);
+    if (read.problem) {
+        // Told over the window, once it is there.
+        QTimer::singleShot(0, this,
+                           [this, problem = *read.problem] { m_dialogs->showNotice(problem); });
+    }
+}
+
+void ConsoleWindow::editLineStyles() {
+    LineStyleDialog dialog(m_lineStyles, this);
+    if (!m_dialogs->runDialog(dialog))
+        return;
+    useLineStyles(dialog.styles());
+    if (const Problem problem = writeLineStyles(m_lineStyles))
+        m_dialogs->showMessage(*problem);
+}
+
+void ConsoleWindow::useLineStyles(const LineStyles &styles) {
+    m_lineStyles = styles;
+    m_sheet.style = &m_lineStyles.inUse();
+}
+
 QAction *ConsoleWindow::addWindowItem(QMenu *menu, const char *name, const QString &text,
                                       const QKeySequence &key) {
     QAction *item = menu->addAction(text);
@@ -444,6 +481,42 @@ void ConsoleWindow::runPlayerEvent(Side side, int row) {
     runOperation([&] {
         return captureStep(m_sheet, name, playerEventPlaces(m_sheet, side, row),
                            [&] { recordPlayerEvent(m_sheet, side, row, *m_dialogs); });
+    });
+}
+
+void ConsoleWindow::addPlayerMenus() {
+    for (Side side : {Side::Home, Side::Away}) {
+        for (int row = 0; row < ButtonRows; ++row) {
+            QPushButton *b = m_sheet.cells(side).buttons[row];
+            // A right click, or the menu key on the focused button.
+            b->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(b, &QWidget::customContextMenuRequested, this, [this, side, row, b](QPoint at) {
+                showPlayerMenu(side, row, b->mapToGlobal(at));
+            });
+        }
+    }
+}
+
+void ConsoleWindow::showPlayerMenu(Side side, int row, const QPoint &at) {
+    const QList<MenuEvent> events = menuEvents(m_sheet, side, row);
+    if (events.isEmpty())
+        return;
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("playerMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (MenuEvent event : events) {
+        connect(menu->addAction(menuEventText(event)), &QAction::triggered, this,
+                [this, side, row, event] { runMenuEvent(side, row, event); });
+    }
+    menu->popup(at);
+}
+
+// A step named by the menu item and the player's name, like a click's.
+void ConsoleWindow::runMenuEvent(Side side, int row, MenuEvent event) {
+    const QString name = menuEventText(event) + u' ' + m_sheet.cells(side).names[row]->text();
+    runOperation([&] {
+        return captureStep(m_sheet, name, menuEventPlaces(m_sheet, side, row),
+                           [&] { recordMenuEvent(m_sheet, side, row, event, *m_dialogs); });
     });
 }
 

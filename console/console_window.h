@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/dialogs.h"
+#include "console/lines/line_style.h"
 #include "console/match_clock.h"
 #include "console/match_sheet.h"
+#include "console/operations/player_events.h"
 #include "console/recovery/match_snapshot.h"
 #include "console/recovery/recovery_files.h"
 #include "console/story/match_story.h"
@@ -50,6 +52,9 @@ public:
     // a write to disk, if the last one was quick).
     void saveMatch(RecoveryFiles::Durability durability = RecoveryFiles::Durability::Quick);
 
+    // The line style in use and the own templates.
+    const LineStyles &lineStyles() const { return m_lineStyles; }
+
     // The operations of the match, one step each, for "元に戻す" and "やり直し".
     QUndoStack &undoStack() { return *m_undoStack; }
 
@@ -81,6 +86,17 @@ private:
     void setClock();
     // Moves the clock by `seconds`, or back when negative.
     void nudgeClock(qint64 seconds);
+    // "文面の設定…", in `menu`.
+    void addStyleItem(QMenu *menu);
+    // The styles of the settings file, and once the window shows, what could not be used there.
+    void readLineStylesAtStart();
+    // "文面の設定…": the style dialog; what it keeps goes to the settings file.
+    void editLineStyles();
+    void useLineStyles(const LineStyles &styles);
+    // The context menu of each player button, for the events no option records.
+    void addPlayerMenus();
+    void showPlayerMenu(Side side, int row, const QPoint &at);
+    void runMenuEvent(Side side, int row, MenuEvent event);
     void addKindKey(QRadioButton *option, int number);
     void bindEvents();
     void runPlayerEvent(Side side, int row);
@@ -115,6 +131,7 @@ private:
     QString m_awayRoster;
     MatchLog *m_log = nullptr;
     MatchStory m_story;
+    LineStyles m_lineStyles;
     MatchLogWindow *m_logWindow = nullptr;
     RecoveryFiles m_recovery;
     MatchSnapshot m_saved; // what the recovery file holds, or the start-up state

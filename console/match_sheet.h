@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+class LineStyle;
 class MatchLog;
 class QButtonGroup;
 class QComboBox;
@@ -23,6 +24,10 @@ struct StoryEntry;
 using MatchStory = QList<StoryEntry>;
 
 enum class Side { Home, Away };
+
+inline Side otherSide(Side side) {
+    return side == Side::Home ? Side::Away : Side::Home;
+}
 
 // How the console names a side to the operator: "ホーム" or "アウェイ".
 QString sideWord(Side side);
@@ -77,6 +82,7 @@ struct MatchSheet {
     QPlainTextEdit *report = nullptr; // Text1
     MatchLog *log = nullptr;          // where copyReport notes each copy, when set
     MatchStory *story = nullptr;      // where the player events tell the story, when set
+    const LineStyle *style = nullptr; // the lines' templates; when unset, the lines as written
 
     SideCells &cells(Side side) { return side == Side::Home ? home : away; }
     const SideCells &cells(Side side) const { return side == Side::Home ? home : away; }

@@ -350,7 +350,7 @@ void WindowTest::controlMenu() {
                                  "時計を合わせる…(&T) Ctrl+T", "時計を1秒戻す Alt+Left",
                                  "時計を1秒進める Alt+Right", "時計を1分戻す Alt+PgDown",
                                  "時計を1分進める Alt+PgUp", "前半終了(&H) Ctrl+H",
-                                 "試合終了(&E) Ctrl+F", "閉じる(&C) Ctrl+C"}));
+                                 "試合終了(&E) Ctrl+F", "文面の設定…(&W) ", "閉じる(&C) Ctrl+C"}));
     QCOMPARE(QSet<QString>(letters.cbegin(), letters.cend()).size(), letters.size());
 }
 

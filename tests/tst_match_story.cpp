@@ -33,6 +33,16 @@ const char *kindName(StoryKind kind) {
         return "free kick";
     case StoryKind::CornerKick:
         return "corner kick";
+    case StoryKind::OwnGoal:
+        return "own goal";
+    case StoryKind::PenaltyGoal:
+        return "penalty goal";
+    case StoryKind::PenaltyMiss:
+        return "penalty miss";
+    case StoryKind::ShootOutScored:
+        return "shoot-out scored";
+    case StoryKind::ShootOutMissed:
+        return "shoot-out missed";
     }
     return "?";
 }

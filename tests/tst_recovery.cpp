@@ -480,12 +480,17 @@ void RecoveryTest::unreadableFileChangesNothing_data() {
         << QByteArray(good).replace(",\"みなとFC\"", "") << "壊れている";
     QTest::newRow("a number for a name")
         << QByteArray(good).replace("\"みなとFC\"", "12") << "壊れている";
-    QTest::newRow("no version") << QByteArray(good).replace("\"version\":2", "\"versio\":2")
+    QTest::newRow("no version") << QByteArray(good).replace("\"version\":3", "\"versio\":3")
                                 << "壊れている";
     QTest::newRow("an unknown event kind")
         << QByteArray(good).replace("\"kind\":3", "\"kind\":9") << "壊れている";
     QTest::newRow("an unknown story kind")
-        << QByteArray(good).replace("\"kind\":\"goal\"", "\"kind\":\"ownGoal\"") << "壊れている";
+        << QByteArray(good).replace("\"kind\":\"goal\"", "\"kind\":\"header\"") << "壊れている";
+    QTest::newRow("a story kind newer than its version")
+        << QByteArray(good)
+               .replace("\"kind\":\"goal\"", "\"kind\":\"ownGoal\"")
+               .replace("\"version\":3", "\"version\":2")
+        << "壊れている";
     QTest::newRow("a story row past the players")
         << QByteArray(good).replace("\"row\":3", "\"row\":23") << "壊れている";
     QTest::newRow("a story clock that is no clock")
@@ -493,7 +498,7 @@ void RecoveryTest::unreadableFileChangesNothing_data() {
     QTest::newRow("no story") << QByteArray(good).replace("\"story\"", "\"stories\"")
                               << "壊れている";
     QTest::newRow("a newer version")
-        << QByteArray(good).replace("\"version\":2", "\"version\":3") << "新しい版";
+        << QByteArray(good).replace("\"version\":3", "\"version\":4") << "新しい版";
     QTest::newRow("another program's JSON")
         << QByteArray("{\"format\":\"other\",\"version\":1}") << "試合の記録ではない";
     QTest::newRow("a JSON array") << QByteArray("[1,2,3]") << "試合の記録ではない";

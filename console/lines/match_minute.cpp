@@ -26,7 +26,7 @@ qint64 minuteOf(qint64 seconds) {
 } // namespace
 
 QString matchMinute(const QString &period, const QString &clock) {
-    if (period == u"PK")
+    if (isShootOut(period))
         return QStringLiteral("PK戦");
     const std::optional<qint64> seconds = clockTextSeconds(clock);
     for (const NamedPeriod &named : NamedPeriods) {
@@ -44,4 +44,8 @@ QString matchMinute(const QString &period, const QString &clock) {
     if (!seconds)
         return period;
     return period + u' ' + QString::number(minuteOf(*seconds)) + u'分';
+}
+
+bool isShootOut(const QString &period) {
+    return period == u"PK";
 }

@@ -8,3 +8,6 @@
 // A minute is the seconds shown, rounded up to whole minutes, and at least 1; a clock text that
 // is no clock leaves the minute out.
 QString matchMinute(const QString &period, const QString &clock);
+
+// Whether the period box's text is that of the shoot-out, "PK".
+bool isShootOut(const QString &period);

@@ -3,34 +3,39 @@
 #include "console/lines/match_minute.h"
 #include "console/story/match_story.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QStringList>
 
 #include <algorithm>
 
 namespace {
 
-// A heading of the posts and the kinds of entry listed under it.
+// The field of a heading of the posts, the heading, and the kinds of entry listed under it.
 struct Section {
+    QString field;
     QString heading;
     QList<StoryKind> kinds;
 };
 
-Section goals() {
-    return {QStringLiteral("得点"), {StoryKind::Goal}};
+QList<Section> sections() {
+    return {{LineField::Goals,
+             QStringLiteral("得点"),
+             {StoryKind::Goal, StoryKind::PenaltyGoal, StoryKind::OwnGoal}},
+            {LineField::Cautions, QStringLiteral("警告"), {StoryKind::YellowCard}},
+            {LineField::SendingsOff,
+             QStringLiteral("退場"),
+             {StoryKind::RedCard, StoryKind::SecondYellow}},
+            {LineField::Substitutions, QStringLiteral("交代"), {StoryKind::Substitution}}};
 }
 
-QList<Section> fullTimeSections() {
-    return {goals(),
-            {QStringLiteral("警告"), {StoryKind::YellowCard}},
-            {QStringLiteral("退場"), {StoryKind::RedCard, StoryKind::SecondYellow}},
-            {QStringLiteral("交代"), {StoryKind::Substitution}}};
+// The side an entry is listed under: an own goal's is the side it counted for.
+Side listedSide(const StoryEntry &entry) {
+    return entry.kind == StoryKind::OwnGoal ? otherSide(entry.side) : entry.side;
 }
 
 // Entries of one player: for a substitution, of the same two players.
 bool samePlayers(const StoryEntry &a, const StoryEntry &b) {
-    return a.row == b.row && a.name == b.name && a.onRow == b.onRow && a.onName == b.onName;
+    return a.side == b.side && a.row == b.row && a.name == b.name && a.onRow == b.onRow &&
+           a.onName == b.onName;
 }
 
 QString playersText(const StoryEntry &entry) {
@@ -39,18 +44,31 @@ QString playersText(const StoryEntry &entry) {
     return entry.name;
 }
 
+// "前半24分", and for a penalty "PK 前半24分", for an own goal "OG 前半24分".
+QString minuteText(const StoryEntry &entry) {
+    const QString minute = matchMinute(entry.period, entry.clock);
+    switch (entry.kind) {
+    case StoryKind::PenaltyGoal:
+        return QStringLiteral("PK ") + minute;
+    case StoryKind::OwnGoal:
+        return QStringLiteral("OG ") + minute;
+    default:
+        return minute;
+    }
+}
+
 // One player (or pair of players) listed, with the minutes of each of his entries.
 struct Listed {
     const StoryEntry *first;
     QStringList minutes;
 };
 
-// "heading  T：N（minute、minute）、N（minute）" for the side's entries of the section's kinds,
-// each player once, in the order of his first entry; empty when the side has none.
+// "heading  T：N（minute、minute）、N（minute）" for the entries of the section's kinds listed
+// under the side, each player once, in the order of his first entry; empty when there are none.
 QString sideLine(const MatchStory &story, const Section &section, Side side, const QString &team) {
     QList<Listed> listed;
     for (const StoryEntry &entry : story) {
-        if (entry.side != side || !section.kinds.contains(entry.kind))
+        if (listedSide(entry) != side || !section.kinds.contains(entry.kind))
             continue;
         auto player = std::find_if(listed.begin(), listed.end(), [&](const Listed &earlier) {
             return samePlayers(*earlier.first, entry);
@@ -59,7 +77,7 @@ QString sideLine(const MatchStory &story, const Section &section, Side side, con
             listed.append(Listed{&entry, {}});
             player = listed.end() - 1;
         }
-        player->minutes.append(matchMinute(entry.period, entry.clock));
+        player->minutes.append(minuteText(entry));
     }
     if (listed.isEmpty())
         return QString();
@@ -69,45 +87,41 @@ QString sideLine(const MatchStory &story, const Section &section, Side side, con
     return section.heading + QStringLiteral("  ") + team + u'：' + players.join(u'、');
 }
 
-QString post(const QString &title, const QList<Section> &sections, const MatchStory &story,
-             const MatchScore &score) {
-    QStringList lines{title + QStringLiteral("  ") + score.homeTeam + u' ' + score.homeScore +
-                      u'-' + score.awayScore + u' ' + score.awayTeam};
-    for (const Section &section : sections) {
+void composePost(MatchSheet &sheet, LineKind kind) {
+    const LineFields fields = postFields(sheetStory(sheet), matchScore(sheet));
+    sheet.setReportText(sheetLine(sheet, kind, fields));
+    sheet.copyReport();
+}
+
+} // namespace
+
+LineFields postFields(const MatchStory &story, const MatchScore &score) {
+    LineFields fields = scoreFields(score, story);
+    for (const Section &section : sections()) {
+        QStringList lines;
         for (Side side : {Side::Home, Side::Away}) {
             const QString line = sideLine(story, section, side,
                                           side == Side::Home ? score.homeTeam : score.awayTeam);
             if (!line.isEmpty())
                 lines.append(line);
         }
+        fields.insert(section.field, lines.join(QStringLiteral("\r\n")));
     }
-    return lines.join(QStringLiteral("\r\n"));
+    return fields;
 }
 
-void composePost(MatchSheet &sheet, QString (*compose)(const MatchStory &, const MatchScore &)) {
-    sheet.setReportText(compose(sheet.story ? *sheet.story : MatchStory(), matchScore(sheet)));
-    sheet.copyReport();
+QString halfTimePost(const MatchStory &story, const MatchScore &score, const LineStyle &style) {
+    return composeLine(style.text(LineKind::HalfTime), postFields(story, score));
 }
 
-} // namespace
-
-MatchScore matchScore(const MatchSheet &sheet) {
-    return {sheet.home.names[TeamRow]->text(), sheet.away.names[TeamRow]->text(),
-            sheet.home.score->text(), sheet.away.score->text()};
-}
-
-QString halfTimePost(const MatchStory &story, const MatchScore &score) {
-    return post(QStringLiteral("前半終了"), {goals()}, story, score);
-}
-
-QString fullTimePost(const MatchStory &story, const MatchScore &score) {
-    return post(QStringLiteral("試合終了"), fullTimeSections(), story, score);
+QString fullTimePost(const MatchStory &story, const MatchScore &score, const LineStyle &style) {
+    return composeLine(style.text(LineKind::FullTime), postFields(story, score));
 }
 
 void halfTimeReport(MatchSheet &sheet) {
-    composePost(sheet, halfTimePost);
+    composePost(sheet, LineKind::HalfTime);
 }
 
 void fullTimeReport(MatchSheet &sheet) {
-    composePost(sheet, fullTimePost);
+    composePost(sheet, LineKind::FullTime);
 }

@@ -3,6 +3,8 @@
 #include "common/dialogs.h"
 #include "common/quoted_text.h"
 #include "common/result.h"
+#include "console/lines/match_minute.h"
+#include "console/lines/sheet_lines.h"
 #include "console/operations/goal_count.h"
 #include "console/story/match_story.h"
 
@@ -12,50 +14,13 @@
 
 namespace {
 
-QString gap() {
-    return QStringLiteral("  ");
+void composePlayerLine(MatchSheet &sheet, LineKind kind, Side side, int row) {
+    sheet.setReportText(sheetLine(sheet, kind, playerFields(sheet, side, row)));
 }
 
-// "  ゴ～ル！" for Home, "  ゴ～ル!!" for Away.
-QString goalWords(Side side) {
-    return side == Side::Home ? QStringLiteral("  \u30B4\uFF5E\u30EB\uFF01")
-                              : QStringLiteral("  \u30B4\uFF5E\u30EB!!");
-}
-
-// "フリーキック" straight after the name for Home, "  フリーキック" for Away.
-QString freeKickWords(Side side) {
-    return side == Side::Home ? QStringLiteral("\u30D5\u30EA\u30FC\u30AD\u30C3\u30AF")
-                              : QStringLiteral("  \u30D5\u30EA\u30FC\u30AD\u30C3\u30AF");
-}
-
-// "  レッドカードで一発退場!!"
-QString redCardWords() {
-    return QStringLiteral("  \u30EC\u30C3\u30C9\u30AB\u30FC\u30C9\u3067\u4E00\u767A\u9000\u5834!!");
-}
-
-// "  イエローカード"
-QString firstYellowWords() {
-    return QStringLiteral("  \u30A4\u30A8\u30ED\u30FC\u30AB\u30FC\u30C9");
-}
-
-// "  イエロー２枚で退場!!"
-QString secondYellowWords() {
-    return QStringLiteral("  \u30A4\u30A8\u30ED\u30FC\uFF12\u679A\u3067\u9000\u5834!!");
-}
-
-// "  コーナーキック"
-QString cornerKickWords() {
-    return QStringLiteral("  \u30B3\u30FC\u30CA\u30FC\u30AD\u30C3\u30AF");
-}
-
-// P + "  " + C + "  " + T: the start of every player line.
-QString lineStart(const MatchSheet &sheet, const SideCells &cells) {
-    return sheet.periodText() + gap() + sheet.clock->text() + gap() + cells.names[TeamRow]->text();
-}
-
-// The line of an event: P, C, T and N two blanks apart, then the event's own words.
-QString eventLine(const MatchSheet &sheet, const SideCells &cells, int row, const QString &words) {
-    return lineStart(sheet, cells) + gap() + cells.names[row]->text() + words;
+// Only the program writes a score label, so it always holds a plain number.
+void raiseScore(QLabel *score) {
+    score->setText(QString::number(score->text().toLongLong() + 1));
 }
 
 QString unreadableGoalMessage(Side side, int row, const QString &cell) {
@@ -80,17 +45,18 @@ Problem raiseGoalCell(QLineEdit *goal, Side side, int row) {
     return std::nullopt;
 }
 
-// A goal that cannot be counted is not recorded; the operator is told why.
-void recordGoal(MatchSheet &sheet, Side side, int row, Dialogs &dialogs) {
+// A goal, from open play or from the penalty spot. A goal that cannot be counted is not
+// recorded; the operator is told why.
+void recordGoal(MatchSheet &sheet, Side side, int row, Dialogs &dialogs, LineKind line,
+                StoryKind kind) {
     SideCells &cells = sheet.cells(side);
     if (const Problem problem = raiseGoalCell(cells.goals[row], side, row)) {
         dialogs.showMessage(*problem);
         return;
     }
-    sheet.setReportText(eventLine(sheet, cells, row, goalWords(side)));
-    // Only the program writes the score label, so it always holds a plain number.
-    cells.score->setText(QString::number(cells.score->text().toLongLong() + 1));
-    tellStory(sheet, StoryKind::Goal, side, row);
+    composePlayerLine(sheet, line, side, row);
+    raiseScore(cells.score);
+    tellStory(sheet, kind, side, row);
     sheet.copyReport();
 }
 
@@ -99,16 +65,25 @@ void recordYellowCard(MatchSheet &sheet, Side side, int row) {
     QLineEdit *yellow = cells.yellows[row];
     if (yellow->text().isEmpty()) {
         yellow->setText(QStringLiteral("1"));
-        sheet.setReportText(eventLine(sheet, cells, row, firstYellowWords()));
+        composePlayerLine(sheet, LineKind::FirstYellow, side, row);
         tellStory(sheet, StoryKind::YellowCard, side, row);
         return;
     }
     // Any text at all in the cell makes this the second card.
     yellow->setText(QStringLiteral("2"));
-    sheet.setReportText(eventLine(sheet, cells, row, secondYellowWords()));
+    composePlayerLine(sheet, LineKind::SecondYellow, side, row);
     markName(cells.names[row], SentOffColour);
     sheet.withdraw(cells.buttons[row]);
     tellStory(sheet, StoryKind::SecondYellow, side, row);
+}
+
+// An IN's line extends the report box as it stands, normally the line of its OUT.
+LineFields substitutionInFields(const MatchSheet &sheet, Side side, int row) {
+    LineFields fields = playerFields(sheet, side, row);
+    fields.insert(LineField::Report, sheet.reportText());
+    const StoryEntry *out = waitingSubOut(sheet, side);
+    fields.insert(LineField::PlayerOff, out ? out->name : QString());
+    return fields;
 }
 
 // The kinds other than a goal; each is followed by a copy of the report box.
@@ -118,7 +93,7 @@ void recordOtherEvent(MatchSheet &sheet, Side side, int row, std::optional<Event
     switch (kind.value_or(EventKind::NoEvent)) {
     case EventKind::RedCard:
         markName(name, SentOffColour);
-        sheet.setReportText(eventLine(sheet, cells, row, redCardWords()));
+        composePlayerLine(sheet, LineKind::RedCard, side, row);
         sheet.withdraw(cells.buttons[row]);
         tellStory(sheet, StoryKind::RedCard, side, row);
         break;
@@ -127,23 +102,25 @@ void recordOtherEvent(MatchSheet &sheet, Side side, int row, std::optional<Event
         break;
     case EventKind::SubIn:
         markName(name, SubInColour);
-        sheet.setReportText(sheet.reportText() + QStringLiteral("  In  ") + name->text());
+        sheet.setReportText(
+            sheetLine(sheet, LineKind::SubIn, substitutionInFields(sheet, side, row)));
         tellSubstitutionIn(sheet, side, row);
         // The IN line completes the OUT line before it: one entry in the match log.
         sheet.copyCompletingReport();
         return;
     case EventKind::SubOut:
         markName(name, SubOutColour);
-        sheet.setReportText(lineStart(sheet, cells) + QStringLiteral("  Out  ") + name->text());
+        composePlayerLine(sheet, LineKind::SubOut, side, row);
         sheet.withdraw(cells.buttons[row]);
         tellStory(sheet, StoryKind::SubOut, side, row);
         break;
     case EventKind::FreeKick:
-        sheet.setReportText(eventLine(sheet, cells, row, freeKickWords(side)));
+        composePlayerLine(
+            sheet, side == Side::Home ? LineKind::FreeKickHome : LineKind::FreeKickAway, side, row);
         tellStory(sheet, StoryKind::FreeKick, side, row);
         break;
     case EventKind::CornerKick:
-        sheet.setReportText(eventLine(sheet, cells, row, cornerKickWords()));
+        composePlayerLine(sheet, LineKind::CornerKick, side, row);
         tellStory(sheet, StoryKind::CornerKick, side, row);
         break;
     case EventKind::Goal:
@@ -170,6 +147,20 @@ Guard guardFor(const MatchSheet &sheet, Side side, int row) {
     return row == ManagerRow ? Guard::CopyOnly : Guard::Proceed;
 }
 
+// A kick of the shoot-out: its line carries the tally after the kick, home first.
+void recordShootOutKick(MatchSheet &sheet, Side side, int row, bool scored) {
+    ShootOutTally tally = shootOutTally(sheetStory(sheet)).value_or(ShootOutTally());
+    if (scored)
+        ++(side == Side::Home ? tally.home : tally.away);
+    LineFields fields = playerFields(sheet, side, row);
+    fields.insert(LineField::ShootOutHome, QString::number(tally.home));
+    fields.insert(LineField::ShootOutAway, QString::number(tally.away));
+    sheet.setReportText(
+        sheetLine(sheet, scored ? LineKind::ShootOutScored : LineKind::ShootOutMissed, fields));
+    tellStory(sheet, scored ? StoryKind::ShootOutScored : StoryKind::ShootOutMissed, side, row);
+    sheet.copyReport();
+}
+
 } // namespace
 
 void recordPlayerEvent(MatchSheet &sheet, Side side, int row, Dialogs &dialogs) {
@@ -185,7 +176,58 @@ void recordPlayerEvent(MatchSheet &sheet, Side side, int row, Dialogs &dialogs) 
     }
     const std::optional<EventKind> kind = sheet.selectedKind();
     if (kind == EventKind::Goal)
-        recordGoal(sheet, side, row, dialogs);
+        recordGoal(sheet, side, row, dialogs,
+                   side == Side::Home ? LineKind::GoalHome : LineKind::GoalAway, StoryKind::Goal);
     else
         recordOtherEvent(sheet, side, row, kind);
+}
+
+QString menuEventText(MenuEvent event) {
+    switch (event) {
+    case MenuEvent::OwnGoal:
+        return QStringLiteral("オウンゴール");
+    case MenuEvent::PenaltyGoal:
+        return QStringLiteral("PKで得点");
+    case MenuEvent::PenaltyMiss:
+        return QStringLiteral("PK失敗");
+    case MenuEvent::ShootOutScored:
+        return QStringLiteral("PK戦 成功");
+    case MenuEvent::ShootOutMissed:
+        break;
+    }
+    return QStringLiteral("PK戦 失敗");
+}
+
+QList<MenuEvent> menuEvents(const MatchSheet &sheet, Side side, int row) {
+    if (guardFor(sheet, side, row) != Guard::Proceed)
+        return {};
+    if (isShootOut(sheet.periodText()))
+        return {MenuEvent::ShootOutScored, MenuEvent::ShootOutMissed};
+    return {MenuEvent::OwnGoal, MenuEvent::PenaltyGoal, MenuEvent::PenaltyMiss};
+}
+
+void recordMenuEvent(MatchSheet &sheet, Side side, int row, MenuEvent event, Dialogs &dialogs) {
+    Q_ASSERT(row >= 0 && row < ButtonRows);
+    if (guardFor(sheet, side, row) != Guard::Proceed)
+        return;
+    switch (event) {
+    case MenuEvent::OwnGoal:
+        composePlayerLine(sheet, LineKind::OwnGoal, side, row);
+        raiseScore(sheet.cells(otherSide(side)).score);
+        tellStory(sheet, StoryKind::OwnGoal, side, row);
+        sheet.copyReport();
+        return;
+    case MenuEvent::PenaltyGoal:
+        recordGoal(sheet, side, row, dialogs, LineKind::PenaltyGoal, StoryKind::PenaltyGoal);
+        return;
+    case MenuEvent::PenaltyMiss:
+        composePlayerLine(sheet, LineKind::PenaltyMiss, side, row);
+        tellStory(sheet, StoryKind::PenaltyMiss, side, row);
+        sheet.copyReport();
+        return;
+    case MenuEvent::ShootOutScored:
+    case MenuEvent::ShootOutMissed:
+        recordShootOutKick(sheet, side, row, event == MenuEvent::ShootOutScored);
+        return;
+    }
 }

@@ -1,23 +1,14 @@
 #include "console/operations/quick_reports.h"
 
+#include "console/lines/sheet_lines.h"
 #include "console/match_sheet.h"
-
-#include <QLabel>
-#include <QLineEdit>
 
 #include <optional>
 
 namespace {
 
-QString crLf() {
-    return QStringLiteral("\r\n");
-}
-
-QString homeName(const MatchSheet &sheet) {
-    return sheet.home.names[TeamRow]->text();
-}
-QString awayName(const MatchSheet &sheet) {
-    return sheet.away.names[TeamRow]->text();
+LineFields scoreLineFields(const MatchSheet &sheet) {
+    return scoreFields(matchScore(sheet), sheetStory(sheet));
 }
 
 // What stands before a picture for the selected kind, in halfwidth katakana; nullopt when the
@@ -55,17 +46,14 @@ void composePictureLine(MatchSheet &sheet, QStringView picture) {
 } // namespace
 
 void statusReport(MatchSheet &sheet) {
-    sheet.setReportText(sheet.periodText() + QStringLiteral("  ") + sheet.clock->text() +
-                        QStringLiteral(" ") + crLf() + homeName(sheet) + QStringLiteral(" ") +
-                        sheet.home.score->text() + QStringLiteral("-") + sheet.away.score->text() +
-                        QStringLiteral(" ") + awayName(sheet));
+    LineFields fields = scoreLineFields(sheet);
+    fields.insert(clockFields(sheet));
+    sheet.setReportText(sheetLine(sheet, LineKind::Status, fields));
     sheet.copyReport();
 }
 
 void timeUpReport(MatchSheet &sheet) {
-    sheet.setReportText(QStringLiteral("Time Up") + crLf() + homeName(sheet) +
-                        QStringLiteral("  ") + sheet.home.score->text() + QStringLiteral(" - ") +
-                        sheet.away.score->text() + QStringLiteral("  ") + awayName(sheet));
+    sheet.setReportText(sheetLine(sheet, LineKind::TimeUp, scoreLineFields(sheet)));
     sheet.copyReport();
 }
 

@@ -13,8 +13,9 @@ namespace {
 
 const QString FormatName = QStringLiteral("kicktalk-match");
 // Version 2 added the story of the match and the marks of undone log entries; a version 1 file
-// has neither, and reads as a match with no story and no entry undone.
-constexpr int FormatVersion = 2;
+// has neither, and reads as a match with no story and no entry undone. Version 3 added the
+// story's own goals, penalties and shoot-out kicks.
+constexpr int FormatVersion = 3;
 constexpr int FirstVersion = 1;
 
 // Thrown while reading when a value is missing or of the wrong kind; caught at the top.
@@ -46,21 +47,27 @@ QJsonObject sideToJson(const SideSnapshot &side) {
             {QStringLiteral("score"), side.score}};
 }
 
-// The story's kinds and sides as the file names them.
+// The story's kinds and sides as the file names them, with the version that brought the kind.
 struct KindName {
     StoryKind kind;
     QLatin1String name;
+    int since;
 };
 
 constexpr KindName KindNames[] = {
-    {StoryKind::Goal, QLatin1String("goal")},
-    {StoryKind::YellowCard, QLatin1String("yellowCard")},
-    {StoryKind::SecondYellow, QLatin1String("secondYellow")},
-    {StoryKind::RedCard, QLatin1String("redCard")},
-    {StoryKind::SubOut, QLatin1String("out")},
-    {StoryKind::Substitution, QLatin1String("substitution")},
-    {StoryKind::FreeKick, QLatin1String("freeKick")},
-    {StoryKind::CornerKick, QLatin1String("cornerKick")},
+    {StoryKind::Goal, QLatin1String("goal"), 2},
+    {StoryKind::YellowCard, QLatin1String("yellowCard"), 2},
+    {StoryKind::SecondYellow, QLatin1String("secondYellow"), 2},
+    {StoryKind::RedCard, QLatin1String("redCard"), 2},
+    {StoryKind::SubOut, QLatin1String("out"), 2},
+    {StoryKind::Substitution, QLatin1String("substitution"), 2},
+    {StoryKind::FreeKick, QLatin1String("freeKick"), 2},
+    {StoryKind::CornerKick, QLatin1String("cornerKick"), 2},
+    {StoryKind::OwnGoal, QLatin1String("ownGoal"), 3},
+    {StoryKind::PenaltyGoal, QLatin1String("penaltyGoal"), 3},
+    {StoryKind::PenaltyMiss, QLatin1String("penaltyMiss"), 3},
+    {StoryKind::ShootOutScored, QLatin1String("shootOutScored"), 3},
+    {StoryKind::ShootOutMissed, QLatin1String("shootOutMissed"), 3},
 };
 
 QLatin1String kindName(StoryKind kind) {
@@ -190,14 +197,16 @@ int playerRowFromJson(const QJsonObject &object, const char *name) {
     return int(row);
 }
 
-StoryEntry storyEntryFromJson(const QJsonValue &value) {
+StoryEntry storyEntryFromJson(const QJsonValue &value, int version) {
     if (!value.isObject())
         throw Damaged();
     const QJsonObject object = value.toObject();
     StoryEntry entry;
     const QString kind = text(object, "kind");
-    const auto named = std::find_if(std::begin(KindNames), std::end(KindNames),
-                                    [&](const KindName &known) { return known.name == kind; });
+    const auto named =
+        std::find_if(std::begin(KindNames), std::end(KindNames), [&](const KindName &known) {
+            return known.name == kind && known.since <= version;
+        });
     if (named == std::end(KindNames))
         throw Damaged();
     entry.kind = named->kind;
@@ -218,11 +227,11 @@ StoryEntry storyEntryFromJson(const QJsonValue &value) {
     return entry;
 }
 
-MatchStory storyFromJson(const QJsonArray &values) {
+MatchStory storyFromJson(const QJsonArray &values, int version) {
     MatchStory story;
     story.reserve(values.size());
     for (const QJsonValue &value : values)
-        story.append(storyEntryFromJson(value));
+        story.append(storyEntryFromJson(value, version));
     return story;
 }
 
@@ -235,7 +244,7 @@ MatchSnapshot matchFromJson(const QJsonObject &object, int version) {
     snapshot.report = text(object, "report");
     snapshot.log = logFromJson(array(object, "log", -1));
     if (version > FirstVersion)
-        snapshot.story = storyFromJson(array(object, "story", -1));
+        snapshot.story = storyFromJson(array(object, "story", -1), version);
     snapshot.kickOff = timeFromJson(object.value(QLatin1String("kickOff")));
     return snapshot;
 }

@@ -21,13 +21,31 @@ void tellStory(MatchSheet &sheet, StoryKind kind, Side side, int row) {
     sheet.story->append(entry);
 }
 
-void tellSubstitutionIn(MatchSheet &sheet, Side side, int row) {
+const StoryEntry *waitingSubOut(const MatchSheet &sheet, Side side) {
     if (!sheet.story || sheet.story->isEmpty())
+        return nullptr;
+    const StoryEntry &last = sheet.story->constLast();
+    return last.kind == StoryKind::SubOut && last.side == side ? &last : nullptr;
+}
+
+void tellSubstitutionIn(MatchSheet &sheet, Side side, int row) {
+    if (!waitingSubOut(sheet, side))
         return;
     StoryEntry &last = sheet.story->last();
-    if (last.kind != StoryKind::SubOut || last.side != side)
-        return;
     last.kind = StoryKind::Substitution;
     last.onRow = row;
     last.onName = sheet.cells(side).names[row]->text();
+}
+
+std::optional<ShootOutTally> shootOutTally(const MatchStory &story) {
+    std::optional<ShootOutTally> tally;
+    for (const StoryEntry &entry : story) {
+        if (entry.kind != StoryKind::ShootOutScored && entry.kind != StoryKind::ShootOutMissed)
+            continue;
+        if (!tally)
+            tally.emplace();
+        if (entry.kind == StoryKind::ShootOutScored)
+            ++(entry.side == Side::Home ? tally->home : tally->away);
+    }
+    return tally;
 }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // What a player event did, as the story of the match keeps it.
 enum class StoryKind {
     Goal,
@@ -15,6 +17,11 @@ enum class StoryKind {
     Substitution, // an OUT completed by its IN
     FreeKick,
     CornerKick,
+    OwnGoal,        // counted for the other side
+    PenaltyGoal,    // counted as a goal
+    PenaltyMiss,    // counted nowhere
+    ShootOutScored, // a kick of the shoot-out, counted in its tally only
+    ShootOutMissed,
 };
 
 // One player event that changed the sheet: the player's side and row, his name as the cell
@@ -41,6 +48,18 @@ struct StoryEntry {
 // Adds the event of `kind` for the player on `row` of `side`, with his name, the period and the
 // clock as the sheet shows them now.
 void tellStory(MatchSheet &sheet, StoryKind kind, Side side, int row);
+// The OUT of `side` that the story ends with, still waiting for its IN; nothing when the story
+// ends with anything else or the sheet has none.
+const StoryEntry *waitingSubOut(const MatchSheet &sheet, Side side);
 // An IN for the player on `row` of `side`: it completes the OUT the story ends with, when that
 // OUT is of the same side. An IN after anything else is no substitution and adds nothing.
 void tellSubstitutionIn(MatchSheet &sheet, Side side, int row);
+
+// The kicks each side scored in the shoot-out.
+struct ShootOutTally {
+    int home = 0;
+    int away = 0;
+};
+
+// The tally of the shoot-out the story tells; nothing when it tells of no kick.
+std::optional<ShootOutTally> shootOutTally(const MatchStory &story);

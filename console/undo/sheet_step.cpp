@@ -84,6 +84,11 @@ QList<SheetPlace> playerEventPlaces(const MatchSheet &sheet, Side side, int row)
     return places;
 }
 
+QList<SheetPlace> menuEventPlaces(const MatchSheet &sheet, Side side, int row) {
+    return playerEventPlaces(sheet, side, row) +
+           QList<SheetPlace>{{sheet.cells(otherSide(side)).score, SheetPlace::Aspect::Text}};
+}
+
 QList<SheetPlace> reportPlaces(const MatchSheet &sheet) {
     return {{sheet.report, SheetPlace::Aspect::Text}};
 }

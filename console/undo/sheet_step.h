@@ -46,6 +46,9 @@ QList<PlaceValue> readPlaces(const QList<SheetPlace> &places);
 // What a player event on `row` of `side` can change: the row's goal and yellow cells, the
 // name's colour and the button, the side's score and the report box.
 QList<SheetPlace> playerEventPlaces(const MatchSheet &sheet, Side side, int row);
+// What an event of a player button's context menu can change: what a click can, and the other
+// side's score, which an own goal raises.
+QList<SheetPlace> menuEventPlaces(const MatchSheet &sheet, Side side, int row);
 // What a quick report can change: the report box.
 QList<SheetPlace> reportPlaces(const MatchSheet &sheet);
 // What a roster load can change: the side's 25 name cells.

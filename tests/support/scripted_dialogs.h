@@ -2,9 +2,12 @@
 
 #include "common/dialogs.h"
 
+#include <QDialog>
 #include <QList>
 #include <QQueue>
 #include <QStringList>
+
+#include <functional>
 
 // Answers the programs' modal questions from prepared answers and records what was asked.
 class ScriptedDialogs : public Dialogs {
@@ -32,6 +35,12 @@ public:
     QStringList textProblems;
     // The texts of the messages that did not wait.
     QStringList notices;
+    // What the operator does in the program's own dialogs, in turn: each answer works the dialog
+    // it is given and tells whether the dialog was accepted. When none is left, a dialog is
+    // cancelled.
+    QQueue<std::function<bool(QDialog &)>> dialogAnswers;
+    // The names of the program's own dialogs shown, in order.
+    QStringList dialogsRun;
 
     QString chooseFileToOpen(const QString &dialogName, const QString &folder,
                              const QString &fileName) override {
@@ -66,6 +75,10 @@ public:
         return std::nullopt;
     }
     void showNotice(const QString &text) override { notices.append(text); }
+    bool runDialog(QDialog &dialog) override {
+        dialogsRun.append(dialog.objectName());
+        return !dialogAnswers.isEmpty() && dialogAnswers.dequeue()(dialog);
+    }
 
     // The texts of the questions asked, in order.
     QStringList questionTexts() const {
