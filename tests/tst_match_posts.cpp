@@ -58,9 +58,12 @@ void MatchPostsTest::posts_data() {
     QTest::addColumn<QString>("awayScore");
     QTest::addColumn<QStringList>("halfTime"); // the lines after the score
     QTest::addColumn<QStringList>("fullTime");
+    QTest::addColumn<QString>("shootOut"); // after the full-time score
     auto row = [](const char *name, const MatchStory &story, const char *homeScore,
-                  const char *awayScore, const QStringList &halfTime, const QStringList &fullTime) {
-        QTest::newRow(name) << story << homeScore << awayScore << halfTime << fullTime;
+                  const char *awayScore, const QStringList &halfTime, const QStringList &fullTime,
+                  const char *shootOut = "") {
+        QTest::newRow(name) << story << homeScore << awayScore << halfTime << fullTime
+                            << QString::fromUtf8(shootOut);
     };
     using K = StoryKind;
     const Side H = Side::Home;
@@ -134,6 +137,31 @@ void MatchPostsTest::posts_data() {
                                  "退場  やまびこSC：江口　拓（後半45+1分）",
                                  "交代  みなとFC：木下　蒼→高田　翔（後半45+3分）",
                                  "交代  やまびこSC：遠藤　瑞樹→石井　海（後半1分）"});
+
+    // Own goals count under the side they profited; a scorer's minutes keep their order.
+    const QStringList ownGoals{
+        "得点  みなとFC：斉藤　陸（前半3分、PK 前半24分）、江口　拓（OG 前半31分）",
+        "得点  やまびこSC：松本　蒼（OG 後半2分）、江口　拓（後半10分）"};
+    row("own goals and a penalty",
+        {told(K::Goal, H, 5, "斉藤　陸", "1st", "2:05"),
+         told(K::PenaltyGoal, H, 5, "斉藤　陸", "1st", "23:41"),
+         told(K::OwnGoal, A, 4, "江口　拓", "1st", "30:10"),
+         told(K::PenaltyMiss, A, 9, "遠藤　瑞樹", "1st", "40:00"),
+         told(K::OwnGoal, H, 2, "松本　蒼", "2nd", "1:10"),
+         told(K::Goal, A, 4, "江口　拓", "2nd", "9:30")},
+        "3", "2", ownGoals, ownGoals);
+
+    // The kicks of the shoot-out are in the tally only.
+    row("a shoot-out",
+        {told(K::Goal, A, 9, "遠藤　瑞樹", "2nd", "30:00"),
+         told(K::ShootOutScored, H, 5, "斉藤　陸", "PK", "1:00"),
+         told(K::ShootOutMissed, A, 9, "遠藤　瑞樹", "PK", "2:00"),
+         told(K::ShootOutScored, H, 2, "松本　蒼", "PK", "3:00"),
+         told(K::ShootOutScored, A, 4, "江口　拓", "PK", "4:00")},
+        "1", "1", {"得点  やまびこSC：遠藤　瑞樹（後半30分）"},
+        {"得点  やまびこSC：遠藤　瑞樹（後半30分）"}, "（PK 2-1）");
+    row("a shoot-out of misses only", {told(K::ShootOutMissed, H, 5, "斉藤　陸", "PK", "1:00")},
+        "0", "0", {}, {}, "（PK 0-0）");
 }
 
 void MatchPostsTest::posts() {
@@ -142,12 +170,19 @@ void MatchPostsTest::posts() {
     QFETCH(QString, awayScore);
     QFETCH(QStringList, halfTime);
     QFETCH(QStringList, fullTime);
+    QFETCH(QString, shootOut);
     const MatchScore score{Home, Away, homeScore, awayScore};
-    const QString scoreLine = Home + u' ' + homeScore + u'-' + awayScore + u' ' + Away;
-    COMPARE_TEXT(halfTimePost(story, score),
-                 lines(QStringList{"前半終了  " + scoreLine} + halfTime));
-    COMPARE_TEXT(fullTimePost(story, score),
-                 lines(QStringList{"試合終了  " + scoreLine} + fullTime));
+    const QString scores = homeScore + u'-' + awayScore;
+    // Both built-in styles post alike.
+    for (const LineStyle *style : {&writtenStyle(), &reportStyle()}) {
+        COMPARE_TEXT(
+            halfTimePost(story, score, *style),
+            lines(QStringList{"前半終了  " + Home + u' ' + scores + u' ' + Away} + halfTime));
+        COMPARE_TEXT(
+            fullTimePost(story, score, *style),
+            lines(QStringList{"試合終了  " + Home + u' ' + scores + shootOut + u' ' + Away} +
+                  fullTime));
+    }
 }
 
 // From the window: the name as the cell showed it at the goal, the score as the label shows it

@@ -71,6 +71,15 @@ Clicks player(EventKind kind, Side side, int row = Row) {
     };
 }
 
+Clicks menuItem(const char *item, Side side, int row = Row) {
+    return
+        [=](ConsoleFixture &f) { QVERIFY(f.chooseMenuItem(side, row, QString::fromUtf8(item))); };
+}
+
+Clicks period(const char *text) {
+    return [=](ConsoleFixture &f) { f.sheet().period->setEditText(QLatin1String(text)); };
+}
+
 Clicks button(const char *name) {
     return [=](ConsoleFixture &f) { f.click(QLatin1String(name)); };
 }
@@ -162,6 +171,15 @@ void MatchStoryTest::eventsTellTheStory_data() {
                          player(EventKind::RedCard, Side::Away, ManagerRow),
                          player(EventKind::Goal, Side::Home, ManagerRow)}
         << QStringList();
+    QTest::newRow("own goal and penalties")
+        << QList<Clicks>{menuItem("オウンゴール", Side::Away), menuItem("PKで得点", Side::Home),
+                         menuItem("PK失敗", Side::Away)}
+        << QStringList{"own goal away 6 '江口　拓' " + at, "penalty goal home 6 '斉藤　陸' " + at,
+                       "penalty miss away 6 '江口　拓' " + at};
+    QTest::newRow("the shoot-out") << QList<Clicks>{period("PK"), menuItem("PK戦 成功", Side::Home),
+                                                    menuItem("PK戦 失敗", Side::Away)}
+                                   << QStringList{"shoot-out scored home 6 '斉藤　陸' PK 22:05",
+                                                  "shoot-out missed away 6 '江口　拓' PK 22:05"};
     QTest::newRow("a goal refused tells nothing") << QList<Clicks>{[](ConsoleFixture &f) {
         f.sheet().home.goals[Row]->setText(QStringLiteral("abc"));
         player(EventKind::Goal, Side::Home)(f);

@@ -5,6 +5,7 @@
 #include "console/recovery/snapshot_json.h"
 #include "tests/support/code_points.h"
 #include "tests/support/files.h"
+#include "tests/support/player_menu.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <QClipboard>
@@ -187,7 +188,8 @@ private slots:
     void clockAfterRestore_data();
     void clockAfterRestore();
     void setClockIsRestored();
-    void versionOneFileIsRead();
+    void olderVersionsAreRead_data();
+    void olderVersionsAreRead();
     void encoderFollowsEntriesChangedInPlace_data();
     void encoderFollowsEntriesChangedInPlace();
     void restoreIsOneStep();
@@ -267,6 +269,19 @@ void RecoveryTest::roundTrip_data() {
             sheet.copyReport();
         }
         console.click(QStringLiteral("Command3"));
+    });
+    QTest::newRow("own goal, penalties, the shoot-out") << Fill([](Console &console) {
+        fillNamesAndEvents(console);
+        auto choose = [&](const char *button, const char *item) {
+            QVERIFY(choosePlayerMenuItem(console.window->findChild<QPushButton *>(button),
+                                         QString::fromUtf8(item)));
+        };
+        choose("Command2(4)", "オウンゴール");
+        choose("Command1(6)", "PKで得点");
+        choose("Command2(6)", "PK失敗");
+        console.sheet().period->setEditText(QStringLiteral("PK"));
+        choose("Command1(3)", "PK戦 成功");
+        choose("Command2(3)", "PK戦 失敗");
     });
     QTest::newRow("undone operations, a pending OUT") << Fill([](Console &console) {
         fillNamesAndEvents(console);
@@ -353,17 +368,28 @@ void RecoveryTest::setClockIsRestored() {
     QCOMPARE(restored.sheet().clock->text(), QStringLiteral("45:20"));
 }
 
-// A file of the first version has no story and no entry undone; it restores as such.
-void RecoveryTest::versionOneFileIsRead() {
+void RecoveryTest::olderVersionsAreRead_data() {
+    QTest::addColumn<int>("version");
+    // A file of the first version has no story and no entry undone; it restores as such.
+    QTest::newRow("version 1") << 1;
+    // One of the second has the story, without own goals, penalties or the shoot-out.
+    QTest::newRow("version 2") << 2;
+}
+
+void RecoveryTest::olderVersionsAreRead() {
+    QFETCH(int, version);
+    MatchStory story;
     {
         Console original(m_clocks);
         fillNamesAndEvents(original);
+        story = *original.sheet().story;
     }
     QJsonObject object = QJsonDocument::fromJson(fileBytes(firstMatchFile())).object();
     QVERIFY(!object.value(QLatin1String("story")).toArray().isEmpty());
-    object.remove(QStringLiteral("story"));
-    object.insert(QStringLiteral("version"), 1);
-    // The run's own folder goes, and the same match of the first version takes its place.
+    if (version == 1)
+        object.remove(QStringLiteral("story"));
+    object.insert(QStringLiteral("version"), version);
+    // The run's own folder goes, and the same match of the older version takes its place.
     QDir(RecoveryFiles::folder() + u'/' + matchFolders().value(0)).removeRecursively();
     const QString path =
         matchPath(QStringLiteral("20240601-170000-000")) + QStringLiteral("/0000000001.json");
@@ -376,7 +402,7 @@ void RecoveryTest::versionOneFileIsRead() {
     QCOMPARE(restored.sheet().home.names[TeamRow]->text(), QStringLiteral("みなとFC"));
     // Six events, the substitution one entry, and the status.
     QCOMPARE(restored.window->log().entries().size(), 7);
-    QVERIFY(restored.sheet().story->isEmpty());
+    compareStories(*restored.sheet().story, version == 1 ? MatchStory() : story);
 }
 
 void RecoveryTest::encoderFollowsEntriesChangedInPlace_data() {

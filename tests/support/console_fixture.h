@@ -2,6 +2,7 @@
 
 #include "console/console_window.h"
 #include "console/match_clock.h"
+#include "tests/support/player_menu.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <QClipboard>
@@ -46,6 +47,10 @@ struct ConsoleFixture {
     }
 
     void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Chooses an item of a player button's context menu; false when it offers no such item.
+    bool chooseMenuItem(Side side, int row, const QString &text) {
+        return choosePlayerMenuItem(playerButton(side, row), text);
+    }
     void click(const QString &buttonName) { click(find<QPushButton>(buttonName)); }
 
     // Selects an event kind the way the operator does, by clicking its option's round mark.
