@@ -167,8 +167,8 @@ LineStyleDialog::LineStyleDialog(const LineStyles &styles, QWidget *parent)
     hint->setWordWrap(true);
 
     auto *middle = new QHBoxLayout;
-    middle->addWidget(buildTemplates(), 3);
-    middle->addWidget(buildFieldList(), 1);
+    middle->addWidget(buildTemplates(), 5);
+    middle->addWidget(buildFieldList(), 2);
 
     m_summary = plainLabel(this);
     m_summary->setObjectName(QStringLiteral("summary"));
@@ -185,7 +185,7 @@ LineStyleDialog::LineStyleDialog(const LineStyles &styles, QWidget *parent)
     layout->addLayout(middle, 1);
     layout->addWidget(m_summary);
     layout->addWidget(buttons);
-    resize(1000, 640);
+    resize(1200, 700);
 
     connect(m_choice, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_styles.chosen = static_cast<StyleChoice>(index);
@@ -223,6 +223,7 @@ QWidget *LineStyleDialog::buildTemplates() {
             row.box = box;
         }
         row.box->setObjectName(info.key);
+        row.box->setMinimumWidth(row.box->fontMetrics().averageCharWidth() * 48);
         row.box->installEventFilter(this);
         auto *label = plainLabel(area, info.label);
         label->setBuddy(row.box);
@@ -241,8 +242,8 @@ QWidget *LineStyleDialog::buildTemplates() {
         grid->addWidget(row.problem, gridRow + 1, 1, 1, 2);
         gridRow += 2;
     }
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 2);
     auto *scroll = new QScrollArea(this);
     scroll->setWidget(area);
     scroll->setWidgetResizable(true);
@@ -288,9 +289,10 @@ QString LineStyleDialog::templateText(LineKind kind) const {
 
 void LineStyleDialog::setTemplateText(LineKind kind, const QString &text) {
     QWidget *box = m_rows[static_cast<int>(kind)].box;
-    if (auto *line = qobject_cast<QLineEdit *>(box))
+    if (auto *line = qobject_cast<QLineEdit *>(box)) {
         line->setText(text);
-    else
+        line->setCursorPosition(0); // the start of a long template in sight
+    } else
         static_cast<QPlainTextEdit *>(box)->setPlainText(withLf(text));
 }
 

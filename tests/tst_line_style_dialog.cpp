@@ -1,0 +1,229 @@
+#include "console/lines/line_style_dialog.h"
+#include "console/lines/style_settings.h"
+#include "tests/support/code_points.h"
+#include "tests/support/console_fixture.h"
+#include "tests/support/temporary_settings.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QUndoStack>
+
+namespace {
+
+template <typename Widget> Widget *child(const QWidget &dialog, const char *name) {
+    auto *found = dialog.findChild<Widget *>(QLatin1String(name));
+    if (!found)
+        qFatal("the style dialog has no %s", name);
+    return found;
+}
+
+QString sample(const QWidget &dialog, const char *key) {
+    return child<QLabel>(dialog, (QByteArray(key) + "Sample").constData())->text();
+}
+
+// Chooses a style in the dialog's list, as the operator does.
+void chooseStyle(QWidget &dialog, StyleChoice choice) {
+    child<QComboBox>(dialog, "style")->setCurrentIndex(static_cast<int>(choice));
+}
+
+} // namespace
+
+class LineStyleDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void builtInStylesAreShown();
+    void ownTemplatesAreEdited();
+    void unknownFieldCannotBeKept();
+    void fieldsAreInsertedAtTheCursor();
+    void windowKeepsTheChosenStyle();
+    void cancelChangesNothing();
+
+private:
+    std::unique_ptr<TemporarySettings> m_settings;
+    std::unique_ptr<LineStyleDialog> m_dialog;
+};
+
+void LineStyleDialogTest::init() {
+    m_settings = std::make_unique<TemporarySettings>();
+    m_dialog = std::make_unique<LineStyleDialog>(LineStyles());
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+}
+
+void LineStyleDialogTest::cleanup() {
+    m_dialog.reset();
+    m_settings.reset();
+}
+
+// The built-in styles show their templates as they are, with the sample match's lines.
+void LineStyleDialogTest::builtInStylesAreShown() {
+    const LineStyleDialog &dialog = *m_dialog;
+    auto *goal = child<QLineEdit>(dialog, "lineGoalHome");
+    COMPARE_TEXT(goal->text(), writtenStyle().text(LineKind::GoalHome));
+    QVERIFY(goal->isReadOnly());
+    QVERIFY(!child<QPushButton>(dialog, "copyReport")->isEnabled());
+    COMPARE_TEXT(sample(dialog, "lineGoalHome"),
+                 QStringLiteral("1st  23:41  みなとFC  斉藤　陸  ゴ\uFF5Eル\uFF01"));
+
+    chooseStyle(*m_dialog, StyleChoice::Report);
+    COMPARE_TEXT(goal->text(), reportStyle().text(LineKind::GoalHome));
+    COMPARE_TEXT(sample(dialog, "lineGoalHome"),
+                 QStringLiteral("前半24分  みなとFC  斉藤　陸  ゴール\uFF01"));
+    // The IN extends the sample's OUT as the style writes it.
+    COMPARE_TEXT(sample(dialog, "lineSubIn"),
+                 QStringLiteral("後半13分  みなとFC  交代  OUT 木下　蒼→IN 高田　翔"));
+    COMPARE_TEXT(sample(dialog, "lineTimeUp"),
+                 QStringLiteral("試合終了  みなとFC 2-2（PK 4-3） やまびこSC"));
+    QVERIFY(sample(dialog, "lineFullTime").contains(QStringLiteral("（OG 前半41分）")));
+    QVERIFY(child<QPushButton>(dialog, "ok")->isEnabled());
+    QCOMPARE(m_dialog->styles().chosen, StyleChoice::Report);
+}
+
+// The own style starts from either built-in one, and each box's sample follows the typing.
+void LineStyleDialogTest::ownTemplatesAreEdited() {
+    chooseStyle(*m_dialog, StyleChoice::Own);
+    QTest::mouseClick(child<QPushButton>(*m_dialog, "copyReport"), Qt::LeftButton);
+    auto *goal = child<QLineEdit>(*m_dialog, "lineGoalHome");
+    QVERIFY(!goal->isReadOnly());
+    COMPARE_TEXT(goal->text(), reportStyle().text(LineKind::GoalHome));
+
+    // Japanese comes in as an input method commits it.
+    goal->setFocus();
+    goal->selectAll();
+    goal->insert(QStringLiteral("{分} {選手}"));
+    COMPARE_TEXT(sample(*m_dialog, "lineGoalHome"), QStringLiteral("前半24分 斉藤　陸"));
+    goal->insert(QStringLiteral(" 先制！"));
+    COMPARE_TEXT(sample(*m_dialog, "lineGoalHome"), QStringLiteral("前半24分 斉藤　陸 先制！"));
+
+    auto *post = child<QPlainTextEdit>(*m_dialog, "lineHalfTime");
+    post->setFocus();
+    post->moveCursor(QTextCursor::End);
+    QTest::keyClick(post, Qt::Key_Return);
+    post->insertPlainText(QStringLiteral("#実況"));
+    QVERIFY(sample(*m_dialog, "lineHalfTime").endsWith(QStringLiteral("\n#実況")));
+
+    // Another style chosen on the way keeps the own templates.
+    chooseStyle(*m_dialog, StyleChoice::Written);
+    chooseStyle(*m_dialog, StyleChoice::Own);
+    COMPARE_TEXT(goal->text(), QStringLiteral("{分} {選手} 先制！"));
+    QTest::mouseClick(child<QPushButton>(*m_dialog, "ok"), Qt::LeftButton);
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+    const LineStyles kept = m_dialog->styles();
+    QCOMPARE(kept.chosen, StyleChoice::Own);
+    COMPARE_TEXT(kept.own.text(LineKind::GoalHome), QStringLiteral("{分} {選手} 先制！"));
+    COMPARE_TEXT(kept.own.text(LineKind::HalfTime),
+                 reportStyle().text(LineKind::HalfTime) + QStringLiteral("\r\n#実況"));
+    COMPARE_TEXT(kept.own.text(LineKind::RedCard), reportStyle().text(LineKind::RedCard));
+}
+
+// A template that names an unknown field is named, with the field, and OK waits until it is
+// put right, whichever style is chosen meanwhile.
+void LineStyleDialogTest::unknownFieldCannotBeKept() {
+    chooseStyle(*m_dialog, StyleChoice::Own);
+    auto *red = child<QLineEdit>(*m_dialog, "lineRedCard");
+    red->setFocus();
+    red->end(false);
+    red->insert(QStringLiteral("{選手名}"));
+    auto *problem = child<QLabel>(*m_dialog, "lineRedCardProblem");
+    QVERIFY(problem->isVisible());
+    COMPARE_TEXT(problem->text(), QStringLiteral("「{選手名}」という項目はありません。"));
+    auto *ok = child<QPushButton>(*m_dialog, "ok");
+    QVERIFY(!ok->isEnabled());
+    auto *summary = child<QLabel>(*m_dialog, "summary");
+    QVERIFY(summary->text().contains(QStringLiteral("「赤紙」")));
+    QVERIFY(summary->text().contains(QStringLiteral("{選手名}")));
+
+    chooseStyle(*m_dialog, StyleChoice::Report);
+    QVERIFY(!ok->isEnabled());
+    chooseStyle(*m_dialog, StyleChoice::Own);
+    red->setFocus();
+    red->end(false);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(red, Qt::Key_Backspace);
+    QVERIFY(problem->isHidden());
+    QVERIFY(summary->isHidden());
+    QVERIFY(ok->isEnabled());
+}
+
+// The list offers the fields of the box with the cursor, and puts one in where the cursor is.
+void LineStyleDialogTest::fieldsAreInsertedAtTheCursor() {
+    chooseStyle(*m_dialog, StyleChoice::Own);
+    auto *in = child<QLineEdit>(*m_dialog, "lineSubIn");
+    in->setFocus();
+    in->home(false);
+    auto *fields = child<QListWidget>(*m_dialog, "fields");
+    QStringList offered;
+    for (int i = 0; i < fields->count(); ++i)
+        offered << fields->item(i)->data(Qt::UserRole).toString();
+    QCOMPARE(offered, templateInfo(LineKind::SubIn).fields);
+
+    fields->setCurrentRow(int(offered.indexOf(QStringLiteral("退く選手"))));
+    QTest::mouseClick(child<QPushButton>(*m_dialog, "insertField"), Qt::LeftButton);
+    COMPARE_TEXT(in->text(), QStringLiteral("{退く選手}") + writtenStyle().text(LineKind::SubIn));
+    QCOMPARE(QApplication::focusWidget(), in);
+
+    // The corner kick's box offers no field of the IN.
+    child<QLineEdit>(*m_dialog, "lineCornerKick")->setFocus();
+    QCOMPARE(fields->count(), templateInfo(LineKind::CornerKick).fields.size());
+}
+
+// Through the window: the style kept goes to the settings file, composes the next line, and is
+// the style of the next start.
+void LineStyleDialogTest::windowKeepsTheChosenStyle() {
+    m_dialog.reset();
+    ConsoleFixture console;
+    QVERIFY(console.start(23, 41));
+    console.dialogs.dialogAnswers.enqueue([](QDialog &dialog) {
+        chooseStyle(dialog, StyleChoice::Report);
+        QTest::mouseClick(child<QPushButton>(dialog, "ok"), Qt::LeftButton);
+        return dialog.result() == QDialog::Accepted;
+    });
+    console.find<QAction>(QStringLiteral("lineStyle"))->trigger();
+    QCOMPARE(console.dialogs.dialogsRun, QStringList{"lineStyle"});
+    QCOMPARE(console.dialogs.messages, QStringList());
+
+    MatchSheet &sheet = console.sheet();
+    sheet.home.names[TeamRow]->setText(QStringLiteral("みなとFC"));
+    sheet.home.names[5]->setText(QStringLiteral("斉藤　陸"));
+    console.chooseKind(EventKind::Goal);
+    console.click(console.playerButton(Side::Home, 5));
+    COMPARE_TEXT(ConsoleFixture::clipboardText(),
+                 QStringLiteral("前半24分  みなとFC  斉藤　陸  ゴール\uFF01"));
+    QCOMPARE(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kicktalk"),
+                       QStringLiteral("Kicktalk"))
+                 .value(QStringLiteral("lineStyle"))
+                 .toString(),
+             QStringLiteral("report"));
+    // The style is no step of the match.
+    QCOMPARE(console.window->undoStack().count(), 1);
+
+    ConsoleFixture next;
+    QCOMPARE(next.window->lineStyles().chosen, StyleChoice::Report);
+}
+
+void LineStyleDialogTest::cancelChangesNothing() {
+    m_dialog.reset();
+    ConsoleFixture console;
+    console.dialogs.dialogAnswers.enqueue([](QDialog &dialog) {
+        chooseStyle(dialog, StyleChoice::Report);
+        return false;
+    });
+    console.find<QAction>(QStringLiteral("lineStyle"))->trigger();
+    QCOMPARE(console.window->lineStyles().chosen, StyleChoice::Written);
+    QVERIFY(!QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kicktalk"),
+                       QStringLiteral("Kicktalk"))
+                 .contains(QStringLiteral("lineStyle")));
+}
+
+QTEST_MAIN(LineStyleDialogTest)
+#include "tst_line_style_dialog.moc"
