@@ -16,9 +16,9 @@ inline constexpr QStringView nearMissArt =
     u"\u2501( \u3000\uFF40\uFF65)\u2501(\u3000\u3000\u3000\u3000)\u2501(\uFF65`\u3000 )\u2501"
     u"(\u03C9\uFF65` )\u2501(\u00B4\uFF65\u03C9\uFF65`)\u2501\u2501\uFF9D\u2026";
 
-// "現状出力": period, clock and the score line; copied.
+// "現状出力": the time and the score, in the sheet's line style; copied.
 void statusReport(MatchSheet &sheet);
-// "TimeUp": the final score; copied.
+// "TimeUp": the final score, in the sheet's line style; copied.
 void timeUpReport(MatchSheet &sheet);
 // "ｷﾀｰ": the selected kind's word and the cheer picture; copied in every case.
 void cheerReport(MatchSheet &sheet);
