@@ -65,14 +65,13 @@ Rosterpad メンバー表$\r$\n\
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Japanese"
 
-; Japanese captions in the dialog fonts of Japanese Windows, and more so in wider ones, do not
-; fit NSIS's buttons and labels, which are sized for Latin text. The functions below measure
-; the texts in the control's own font and make the controls as wide as they need.
+; NSIS's buttons and labels are sized for Latin text: Japanese captions only just fit them in
+; ＭＳ Ｐゴシック and are cut in wider Japanese fonts. The functions below measure the texts in
+; the control's own font and make the controls as wide as they need.
 !define DT_SINGLELINE 0x20
 !define DT_CALCRECT 0x400
 !define SWP_NOZORDER 0x4
 !define SWP_NOACTIVATE 0x10
-!define SYNCHRONIZE 0x100000
 
 ; $R0 a control, $R1 a text: gives in $R2 the width of the text in the control's font.
 !macro TEXT_WIDTH_FUNCTION UN
@@ -194,10 +193,11 @@ Function un.FitLocationLabel
   Call un.MoveControl
 FunctionEnd
 
-; Each program holds a mutex of this name, ended by its application name, while it runs
-; (common/running_mark_windows.cpp). Windows keeps a running program's files in use, so
-; setup and uninstall wait for both to be closed; silently, they stop at once with status 2.
+; While it runs, each program holds a mutex named Local\Kicktalk.running.<its application name>
+; (common/running_mark_windows.cpp). Windows keeps a running program's files in use, so setup
+; and uninstall wait for both to be closed; silently, they stop at once with status 2.
 !define RUNNING_MARK "Local\Kicktalk.running."
+!define SYNCHRONIZE 0x100000
 !macro WAIT_FOR_CLOSED_PROGRAM NAME EXE TITLE
   ${Do}
     System::Call "kernel32::OpenMutexW(i ${SYNCHRONIZE}, i 0, w '${RUNNING_MARK}${NAME}') p.r0"
