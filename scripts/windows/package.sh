@@ -38,8 +38,8 @@ files=$build/installer-files.nsh
   echo '!endif'
 } >"$files"
 
-# The picture beside the welcome and finish pages, at the size the pages show it on a Japanese
-# Windows: both programs' icons on white tiles on a pitch.
+# The picture beside the welcome and finish pages, at NSIS's usual size (the pages stretch it
+# to fit their font): both programs' icons on white tiles on a pitch.
 wizard=$build/installer-wizard.bmp
 for program in kicktalk rosterpad; do
   rsvg-convert -w 88 -h 88 -o "$build/installer-$program.png" "$here/packaging/icons/$program.svg"
