@@ -1,10 +1,12 @@
 #include "console/console_window.h"
 
+#include "common/beginning_in_view.h"
 #include "common/control_place.h"
 #include "common/dialogs.h"
 #include "common/roster_file.h"
 #include "common/row_tool_tip.h"
-#include "common/twips.h"
+#include "common/text_room.h"
+#include "common/window_zoom.h"
 #include "console/console_layout.h"
 #include "console/log/match_log.h"
 #include "console/log/match_log_window.h"
@@ -142,8 +144,10 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks cl
     buildReportBox(area);
     buildMenus();
     for (Side side : {Side::Home, Side::Away}) {
-        for (int row = 0; row < NameRows; ++row)
+        for (int row = 0; row < NameRows; ++row) {
             keepRowToolTip(m_sheet.cells(side).names[row], rosterRowName(row));
+            keepBeginningInView(m_sheet.cells(side).names[row]);
+        }
     }
 
     m_clock = new MatchClock(m_sheet, this, clocks.monotonic, clocks.wall);
@@ -153,11 +157,8 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks cl
     setTabOrder();
     watchTextBoxKeys();
 
-    const int menuHeight = menuBar()->sizeHint().height();
-    const TwipsRect &client = Layout::Client;
-    setGeometry(twipsToPixels(client.left), twipsToPixels(client.top) - menuHeight,
-                twipsToPixels(client.width), twipsToPixels(client.height) + menuHeight);
     startUp();
+    buildZoom();
     m_saved = takeSnapshot(m_sheet, *m_log, *m_clock);
     watchTyping();
     m_sheet.home.buttons[0]->setFocus();
@@ -301,6 +302,17 @@ void ConsoleWindow::buildMenus() {
     QAction *info = help->addAction(QStringLiteral("バージョン情報"));
     info->setObjectName(QStringLiteral("info"));
     connect(info, &QAction::triggered, this, [this] { m_dialogs->showAbout(); });
+}
+
+// The window's zoom, built once every control shows its first text: it places the window.
+void ConsoleWindow::buildZoom() {
+    // The clock box shows "103:09" as it is, never cut to "03:09".
+    keepTextWhole(m_sheet.clock);
+    const TwipsRect &client = Layout::Client;
+    new WindowZoom(this,
+                   {QStringLiteral("kicktalkZoom"), QSize(client.width, client.height),
+                    Layout::SmallestZoom, QPoint(client.left, client.top)},
+                   findChild<QMenu *>(QStringLiteral("help")));
 }
 
 // Alt+number selects the event kind `number`-th from the top, wherever the focus is, and

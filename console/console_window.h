@@ -65,6 +65,7 @@ private:
     void buildMiddleColumn(QWidget *area);
     void buildReportBox(QWidget *area);
     void buildMenus();
+    void buildZoom();
     void addKindKey(QRadioButton *option, int number);
     void bindEvents();
     void runPlayerEvent(Side side, int row);

@@ -1,0 +1,35 @@
+#include "common/beginning_in_view.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+
+namespace {
+
+class BeginningInView : public QObject {
+public:
+    explicit BeginningInView(QLineEdit *box)
+        : QObject(box) {
+        box->installEventFilter(this);
+        // Only the program writes a box that has no focus.
+        connect(box, &QLineEdit::textChanged, this, [box] {
+            if (!box->hasFocus())
+                box->setCursorPosition(0);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                static_cast<QLineEdit *>(watched)->setCursorPosition(0);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void keepBeginningInView(QLineEdit *box) {
+    new BeginningInView(box);
+}

@@ -1,0 +1,138 @@
+#include "common/text_room.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTextDocument>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char WholeTextProperty[] = "keepsTextWhole";
+
+// The smallest font the fitting goes down to, in points: smaller text no longer reads.
+constexpr qreal SmallestPointSize = 5;
+constexpr qreal PointStep = 0.25;
+
+// Where a line edit draws its text within `rect`: inside the frame and the text margins, less
+// the small margin QLineEdit keeps on either side. The line stands centred in the full height
+// and is cut at its edges.
+QRect lineEditRoom(const QLineEdit *box, const QRect &rect) {
+    constexpr int LineEditMargin = 2;
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = rect;
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    const QRect contents = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins());
+    return contents.adjusted(LineEditMargin, 0, -LineEditMargin, 0);
+}
+
+// The period box's edit field, where the box puts its line edit (also before the box is shown
+// and its line edit moved there).
+QRect comboEditRoom(const QComboBox *combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = true;
+    option.frame = combo->hasFrame();
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    return lineEditRoom(combo->lineEdit(), QRect(QPoint(0, 0), field.size()));
+}
+
+QRect buttonRoom(const QAbstractButton *button, QStyle::SubElement element) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(element, &option, button);
+}
+
+// The texts a control must show whole: a button's, an option's or a label's caption, a
+// whole-text box's text, the period box's items.
+QStringList captionsOf(const QWidget *control) {
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return {button->text()};
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return {label->text()};
+    if (auto *box = qobject_cast<const QLineEdit *>(control); box && keepsTextWhole(box))
+        return {box->text()};
+    if (auto *combo = qobject_cast<const QComboBox *>(control)) {
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items.append(combo->itemText(i));
+        return items;
+    }
+    return {};
+}
+
+// One step smaller, or false at the smallest size.
+bool shrink(QFont &font) {
+    if (font.pointSizeF() > 0) {
+        if (font.pointSizeF() - PointStep < SmallestPointSize)
+            return false;
+        font.setPointSizeF(font.pointSizeF() - PointStep);
+        return true;
+    }
+    if (font.pixelSize() <= SmallestPointSize * 4 / 3)
+        return false;
+    font.setPixelSize(font.pixelSize() - 1);
+    return true;
+}
+
+} // namespace
+
+QRect textRoom(const QWidget *control) {
+    if (auto *box = qobject_cast<const QLineEdit *>(control))
+        return lineEditRoom(box, box->contentsRect());
+    if (auto *combo = qobject_cast<const QComboBox *>(control))
+        return combo->lineEdit() ? comboEditRoom(combo) : QRect();
+    if (auto *button = qobject_cast<const QPushButton *>(control))
+        return buttonRoom(button, QStyle::SE_PushButtonContents);
+    if (auto *option = qobject_cast<const QRadioButton *>(control))
+        return buttonRoom(option, QStyle::SE_RadioButtonContents);
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->contentsRect();
+    if (auto *text = qobject_cast<const QPlainTextEdit *>(control)) {
+        const int margin = qCeil(text->document()->documentMargin());
+        return text->contentsRect().adjusted(margin, margin, -margin, -margin);
+    }
+    return QRect();
+}
+
+void keepTextWhole(QLineEdit *box) {
+    box->setProperty(WholeTextProperty, true);
+}
+
+bool keepsTextWhole(const QWidget *control) {
+    return control->property(WholeTextProperty).toBool();
+}
+
+bool textFits(const QWidget *control, const QFont &font) {
+    const QRect room = textRoom(control);
+    if (room.isNull())
+        return true;
+    const QFontMetrics metrics(font, control);
+    if (metrics.height() > room.height())
+        return false;
+    const QStringList captions = captionsOf(control);
+    return std::all_of(captions.cbegin(), captions.cend(), [&](const QString &caption) {
+        return metrics.horizontalAdvance(caption) <= room.width();
+    });
+}
+
+QFont fontThatFits(const QWidget *control, QFont font) {
+    while (!textFits(control, font) && shrink(font)) {
+    }
+    return font;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+
+class QLineEdit;
+class QWidget;
+
+// The rectangle a control draws its text in, as its style lays it out: inside a button's
+// frame, beside an option's round mark, inside a label's margins, inside a text box's frame and
+// margins (for the period box, in its edit field), inside a multi-line box's margins. Empty for
+// a control that draws no text.
+QRect textRoom(const QWidget *control);
+
+// Marks a text box that must always show its whole text, as the clock box must: its text then
+// counts as its caption.
+void keepTextWhole(QLineEdit *box);
+bool keepsTextWhole(const QWidget *control);
+
+// Whether a line of `font` fits the height of the control's text room, and the texts it must
+// show whole (a button's, an option's or a label's caption, a whole-text box's text, a combo
+// box's items) its width.
+bool textFits(const QWidget *control, const QFont &font);
+
+// `font`, made smaller where needed until textFits, never below a legible size.
+QFont fontThatFits(const QWidget *control, QFont font);
