@@ -10,9 +10,10 @@ public:
     explicit BeginningInView(QLineEdit *box)
         : QObject(box) {
         box->installEventFilter(this);
-        // Only the program writes a box that has no focus.
+        // The program's writes (setText) leave the box unmodified, the operator's typing not,
+        // whether or not the box has the focus.
         connect(box, &QLineEdit::textChanged, this, [box] {
-            if (!box->hasFocus())
+            if (!box->isModified())
                 box->setCursorPosition(0);
         });
     }

@@ -747,6 +747,8 @@ private slots:
         box(row)->setText(longName);
         COMPARE_TEXT(box(row)->toolTip(), rowName + u'\n' + longName);
         QVERIFY(!Qt::mightBeRichText(box(row)->toolTip()));
+        // The box shows the name's beginning, as after opening a roster.
+        QCOMPARE(box(row)->cursorPosition(), 0);
     }
 
     // Through the real message box: the title, the Japanese buttons, Enter and Escape.
