@@ -22,6 +22,9 @@ constexpr char WholeTextProperty[] = "keepsTextWhole";
 // The smallest font the fitting goes down to, in points: smaller text no longer reads.
 constexpr qreal SmallestPointSize = 5;
 constexpr qreal PointStep = 0.25;
+// How far a glyph's edge may pass its room, in pixels: no more than the half of one pixel that
+// antialiasing shades.
+constexpr qreal InkSlack = 0.5;
 
 // Where a line edit draws its text within `rect`: inside the frame and the text margins, less
 // the small margin QLineEdit keeps on either side. The line stands centred in the full height
@@ -76,6 +79,27 @@ QStringList captionsOf(const QWidget *control) {
     return {};
 }
 
+bool isCaptioned(const QWidget *control) {
+    return qobject_cast<const QAbstractButton *>(control) || qobject_cast<const QLabel *>(control);
+}
+
+// Whether a caption keeps all its ink inside its room. The style draws it as one line, at the
+// room's top or in its middle, and cuts off what passes the room; a line taller than the room
+// loses nothing while its glyphs stay clear of the room's edges, as they mostly do (the line
+// holds room for accents and descenders).
+bool inkInside(const QWidget *control, const QFontMetricsF &metrics, const QString &caption,
+               const QRectF &room) {
+    const auto *label = qobject_cast<const QLabel *>(control);
+    const Qt::Alignment alignment = label ? label->alignment() : Qt::AlignVCenter;
+    qreal top = room.top();
+    if (alignment & Qt::AlignVCenter)
+        top += (room.height() - metrics.height()) / 2;
+    else if (alignment & Qt::AlignBottom)
+        top += room.height() - metrics.height();
+    const QRectF ink = metrics.tightBoundingRect(caption).translated(0, top + metrics.ascent());
+    return ink.top() >= room.top() - InkSlack && ink.bottom() <= room.bottom() + InkSlack;
+}
+
 // One step smaller, or false at the smallest size.
 bool shrink(QFont &font) {
     if (font.pointSizeF() > 0) {
@@ -122,12 +146,19 @@ bool textFits(const QWidget *control, const QFont &font) {
     const QRect room = textRoom(control);
     if (room.isNull())
         return true;
-    const QFontMetrics metrics(font, control);
-    if (metrics.height() > room.height())
-        return false;
+    const QFontMetricsF metrics(font, control);
     const QStringList captions = captionsOf(control);
+    const bool wideEnough =
+        std::all_of(captions.cbegin(), captions.cend(), [&](const QString &text) {
+            return metrics.horizontalAdvance(text) <= room.width();
+        });
+    if (!wideEnough)
+        return false;
+    // A text box cuts its line at its room, whatever the text: the whole line must fit.
+    if (!isCaptioned(control))
+        return metrics.height() <= room.height();
     return std::all_of(captions.cbegin(), captions.cend(), [&](const QString &caption) {
-        return metrics.horizontalAdvance(caption) <= room.width();
+        return inkInside(control, metrics, caption, room);
     });
 }
 

@@ -17,9 +17,10 @@ QRect textRoom(const QWidget *control);
 void keepTextWhole(QLineEdit *box);
 bool keepsTextWhole(const QWidget *control);
 
-// Whether a line of `font` fits the height of the control's text room, and the texts it must
-// show whole (a button's, an option's or a label's caption, a whole-text box's text, a combo
-// box's items) its width.
+// Whether the control shows its text in `font` without cutting any off: the texts it must show
+// whole (a button's, an option's or a label's caption, a whole-text box's text, a combo box's
+// items) fit the width of its text room; a caption's glyphs, or a text box's whole line, fit its
+// height.
 bool textFits(const QWidget *control, const QFont &font);
 
 // `font`, made smaller where needed until textFits, never below a legible size.

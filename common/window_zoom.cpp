@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -63,6 +64,15 @@ QAction *addZoomAction(QMenu *menu, const char *name, const QString &caption,
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
+}
+
+// The screen's available area, in which the window with its frame must lie. At a scaling
+// such as 150 % Qt rounds a window's place and its size to the device's pixels each on its own,
+// which can put its last row of pixels one past the edge: there, the area ends a pixel early.
+QRect workArea(const QScreen *screen) {
+    const QRect area = screen->availableGeometry();
+    const qreal ratio = screen->devicePixelRatio();
+    return ratio == std::floor(ratio) ? area : area.adjusted(0, 0, -1, -1);
 }
 
 QString percent(int zoom) {
@@ -195,7 +205,7 @@ void WindowZoom::followScreen(QScreen *screen) {
 
 void WindowZoom::fit(Placement placement) {
     QScreen *screen = m_window->screen();
-    const QRect area = screen->availableGeometry();
+    const QRect area = workArea(screen);
     const int zoom = zoomThatFits(m_chosen, m_layout.smallest, area.size(),
                                   [this](int candidate) { return frameAt(candidate); });
     if (zoom != m_inUse)
@@ -265,6 +275,6 @@ QSize WindowZoom::frameAt(int zoom) const {
 
 bool WindowZoom::fits(int zoom) const {
     const QSize frame = frameAt(zoom);
-    const QRect area = m_window->screen()->availableGeometry();
+    const QRect area = workArea(m_window->screen());
     return frame.width() <= area.width() && frame.height() <= area.height();
 }

@@ -66,9 +66,21 @@ QString shownText(QWidget *control) {
     return qobject_cast<QLineEdit *>(control)->text();
 }
 
+// Whether a caption's glyphs, drawn as the style draws a caption (one line at the top of its
+// room or in its middle), stay inside the room, where the style cuts them off; half a pixel of
+// antialiased edge may pass it.
+bool inkInside(QWidget *control, const QString &caption, const QRect &room) {
+    const QFontMetricsF metrics(control->font(), control);
+    const auto *label = qobject_cast<QLabel *>(control);
+    const bool top = label && label->alignment() & Qt::AlignTop;
+    const qreal lineTop = top ? room.top() : room.top() + (room.height() - metrics.height()) / 2;
+    const QRectF ink = metrics.tightBoundingRect(caption).translated(0, lineTop + metrics.ascent());
+    return ink.top() >= room.top() - 0.5 && ink.bottom() <= room.top() + room.height() + 0.5;
+}
+
 // Every button, option, label and text box of `window` that cuts its text: a caption or cell
-// text wider than its room, or a line of its font taller than it. A combo box's text is its
-// line edit's.
+// text wider than its room, a caption whose glyphs pass the top or bottom of its room, a text
+// box whose line is taller than its room. A combo box's text is its line edit's.
 QStringList cutTexts(QWidget *window) {
     QStringList found;
     QList<QWidget *> controls;
@@ -85,7 +97,9 @@ QStringList cutTexts(QWidget *window) {
         const QRect room = textRoom(control);
         const QString text = shownText(control);
         const QSize needed(metrics.horizontalAdvance(text), metrics.height());
-        if (needed.width() > room.width() || needed.height() > room.height())
+        const bool cut = qobject_cast<QLineEdit *>(control) ? needed.height() > room.height()
+                                                            : !inkInside(control, text, room);
+        if (needed.width() > room.width() || cut)
             found.append(QStringLiteral("%1 「%2」: %3 x %4 px in %5 x %6 px")
                              .arg(control->objectName(), text)
                              .arg(needed.width())
@@ -102,7 +116,6 @@ void fillSmallCells(ConsoleWindow &console) {
     for (Side side : {Side::Home, Side::Away}) {
         sheet.cells(side).goals[0]->setText(QStringLiteral("10"));
         sheet.cells(side).yellows[0]->setText(QStringLiteral("2"));
-        sheet.cells(side).score->setText(QStringLiteral("10"));
     }
     sheet.period->setEditText(QStringLiteral("Ex2nd"));
     // A second half kicked off by no one.

@@ -62,12 +62,15 @@ bool passesOnItsOwnScreen(const QSize &size, int scale, bool scaleFactor, QStrin
         qFatal("cannot write the screen's configuration");
     config.close();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The platform's options are parted by colons, which a Windows path holds: the child runs
+    // in the folder of its configuration and names it alone.
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                       QStringLiteral("offscreen:configfile=") + config.fileName());
+                       QStringLiteral("offscreen:configfile=screen.json"));
     if (scaleFactor)
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale / 100.0));
     environment.insert(QLatin1String(OnItsOwnScreen), QStringLiteral("1"));
     QProcess child;
+    child.setWorkingDirectory(dir.path());
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
