@@ -14,6 +14,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -22,9 +23,6 @@ constexpr char WholeTextProperty[] = "keepsTextWhole";
 // The smallest font the fitting goes down to, in points: smaller text no longer reads.
 constexpr qreal SmallestPointSize = 5;
 constexpr qreal PointStep = 0.25;
-// How far a glyph's edge may pass its room, in pixels: no more than the half of one pixel that
-// antialiasing shades.
-constexpr qreal InkSlack = 0.5;
 
 // Where a line edit draws its text within `rect`: inside the frame and the text margins, less
 // the small margin QLineEdit keeps on either side. The line stands centred in the full height
@@ -86,9 +84,13 @@ bool isCaptioned(const QWidget *control) {
 // Whether a caption keeps all its ink inside its room. The style draws it as one line, at the
 // room's top or in its middle, and cuts off what passes the room; a line taller than the room
 // loses nothing while its glyphs stay clear of the room's edges, as they mostly do (the line
-// holds room for accents and descenders).
+// holds room for accents and descenders). At a scaling such as 150 % the room's edges are
+// rounded to the device's pixels: there the glyphs keep a device pixel clear of them.
 bool inkInside(const QWidget *control, const QFontMetricsF &metrics, const QString &caption,
-               const QRectF &room) {
+               QRectF room) {
+    const qreal ratio = control->devicePixelRatioF();
+    if (ratio != std::floor(ratio))
+        room.adjust(0, 1 / ratio, 0, -1 / ratio);
     const auto *label = qobject_cast<const QLabel *>(control);
     const Qt::Alignment alignment = label ? label->alignment() : Qt::AlignVCenter;
     qreal top = room.top();
@@ -97,7 +99,7 @@ bool inkInside(const QWidget *control, const QFontMetricsF &metrics, const QStri
     else if (alignment & Qt::AlignBottom)
         top += room.height() - metrics.height();
     const QRectF ink = metrics.tightBoundingRect(caption).translated(0, top + metrics.ascent());
-    return ink.top() >= room.top() - InkSlack && ink.bottom() <= room.bottom() + InkSlack;
+    return ink.top() >= room.top() && ink.bottom() <= room.bottom();
 }
 
 // One step smaller, or false at the smallest size.
@@ -154,12 +156,14 @@ bool textFits(const QWidget *control, const QFont &font) {
         });
     if (!wideEnough)
         return false;
-    // A text box cuts its line at its room, whatever the text: the whole line must fit.
-    if (!isCaptioned(control))
-        return metrics.height() <= room.height();
-    return std::all_of(captions.cbegin(), captions.cend(), [&](const QString &caption) {
-        return inkInside(control, metrics, caption, room);
-    });
+    // A line that fits is never cut. Where it does not, a text box cuts it whatever the text,
+    // a caption only where its glyphs pass the room.
+    if (metrics.height() <= room.height())
+        return true;
+    return isCaptioned(control) &&
+           std::all_of(captions.cbegin(), captions.cend(), [&](const QString &caption) {
+               return inkInside(control, metrics, caption, room);
+           });
 }
 
 QFont fontThatFits(const QWidget *control, QFont font) {

@@ -67,20 +67,19 @@ QString shownText(QWidget *control) {
 }
 
 // Whether a caption's glyphs, drawn as the style draws a caption (one line at the top of its
-// room or in its middle), stay inside the room, where the style cuts them off; half a pixel of
-// antialiased edge may pass it.
+// room or in its middle), stay inside the room, where the style cuts them off.
 bool inkInside(QWidget *control, const QString &caption, const QRect &room) {
     const QFontMetricsF metrics(control->font(), control);
     const auto *label = qobject_cast<QLabel *>(control);
     const bool top = label && label->alignment() & Qt::AlignTop;
     const qreal lineTop = top ? room.top() : room.top() + (room.height() - metrics.height()) / 2;
     const QRectF ink = metrics.tightBoundingRect(caption).translated(0, lineTop + metrics.ascent());
-    return ink.top() >= room.top() - 0.5 && ink.bottom() <= room.top() + room.height() + 0.5;
+    return ink.top() >= room.top() && ink.bottom() <= room.top() + room.height();
 }
 
 // Every button, option, label and text box of `window` that cuts its text: a caption or cell
-// text wider than its room, a caption whose glyphs pass the top or bottom of its room, a text
-// box whose line is taller than its room. A combo box's text is its line edit's.
+// text wider than its room, a text box whose line is taller than its room, a caption taller than
+// its room whose glyphs pass the room's top or bottom. A combo box's text is its line edit's.
 QStringList cutTexts(QWidget *window) {
     QStringList found;
     QList<QWidget *> controls;
@@ -97,8 +96,10 @@ QStringList cutTexts(QWidget *window) {
         const QRect room = textRoom(control);
         const QString text = shownText(control);
         const QSize needed(metrics.horizontalAdvance(text), metrics.height());
-        const bool cut = qobject_cast<QLineEdit *>(control) ? needed.height() > room.height()
-                                                            : !inkInside(control, text, room);
+        // The style cuts a line taller than the room at its edges, so that a box loses its
+        // line's top and bottom, and a caption what of its glyphs passes them.
+        const bool cut = needed.height() > room.height() &&
+                         (qobject_cast<QLineEdit *>(control) || !inkInside(control, text, room));
         if (needed.width() > room.width() || cut)
             found.append(QStringLiteral("%1 「%2」: %3 x %4 px in %5 x %6 px")
                              .arg(control->objectName(), text)
