@@ -25,7 +25,7 @@ void putInPlace(QWidget *control, const ControlPlace &place) {
     control->setObjectName(place.name);
     const TwipsRect &twips = place.place;
     control->setProperty(PlaceProperty, QRect(twips.left, twips.top, twips.width, twips.height));
-    placeAtZoom(control, 100);
+    placeAtZoom(control, twips, 100);
 }
 
 std::optional<TwipsRect> placeOf(const QWidget *control) {
@@ -36,12 +36,9 @@ std::optional<TwipsRect> placeOf(const QWidget *control) {
     return TwipsRect{twips.x(), twips.y(), twips.width(), twips.height()};
 }
 
-void placeAtZoom(QWidget *control, int zoom) {
-    const std::optional<TwipsRect> place = placeOf(control);
-    if (!place)
-        return;
-    const QRect pixels = twipsToPixels(*place, zoom);
-    if (place->sizedByText()) {
+void placeAtZoom(QWidget *control, const TwipsRect &place, int zoom) {
+    const QRect pixels = twipsToPixels(place, zoom);
+    if (place.sizedByText()) {
         control->adjustSize();
         control->move(pixels.topLeft());
     } else {

@@ -26,5 +26,5 @@ void putInPlace(QWidget *control, const ControlPlace &place);
 // The place in twips that putInPlace gave `control`, if it gave one.
 std::optional<TwipsRect> placeOf(const QWidget *control);
 
-// Puts a control that putInPlace placed in its place again, at `zoom` percent.
-void placeAtZoom(QWidget *control, int zoom);
+// Puts `control` at `place`, given in twips, at `zoom` percent.
+void placeAtZoom(QWidget *control, const TwipsRect &place, int zoom);

@@ -77,6 +77,23 @@ QStringList captionsOf(const QWidget *control) {
     return {};
 }
 
+// Whether a text fits `width` by the sum of its characters' advances, which no kerning
+// narrows: measuring the text itself lays it out, which costs far more.
+bool fitsByItsCharacters(const QFontMetricsF &metrics, const QString &text, qreal width) {
+    qreal sum = 0;
+    for (QChar c : text) {
+        if (c.isSurrogate())
+            return false;
+        sum += metrics.horizontalAdvance(c);
+    }
+    return sum <= width;
+}
+
+int alignmentOf(const QWidget *control) {
+    const auto *label = qobject_cast<const QLabel *>(control);
+    return label ? int(label->alignment()) : 0;
+}
+
 bool isCaptioned(const QWidget *control) {
     return qobject_cast<const QAbstractButton *>(control) || qobject_cast<const QLabel *>(control);
 }
@@ -152,7 +169,8 @@ bool textFits(const QWidget *control, const QFont &font) {
     const QStringList captions = captionsOf(control);
     const bool wideEnough =
         std::all_of(captions.cbegin(), captions.cend(), [&](const QString &text) {
-            return metrics.horizontalAdvance(text) <= room.width();
+            return fitsByItsCharacters(metrics, text, room.width()) ||
+                   metrics.horizontalAdvance(text) <= room.width();
         });
     if (!wideEnough)
         return false;
@@ -170,4 +188,17 @@ QFont fontThatFits(const QWidget *control, QFont font) {
     while (!textFits(control, font) && shrink(font)) {
     }
     return font;
+}
+
+QFont FontFitter::fontThatFits(const QWidget *control, const QFont &font) {
+    const QStringList captions = captionsOf(control);
+    const int alignment = alignmentOf(control);
+    for (const Fitted &fitted : std::as_const(m_fitted)) {
+        if (fitted.kind == control->metaObject() && fitted.size == control->size() &&
+            fitted.alignment == alignment && fitted.captions == captions && fitted.font == font)
+            return fitted.fitted;
+    }
+    const QFont fitted = ::fontThatFits(control, font);
+    m_fitted.append({control->metaObject(), control->size(), alignment, captions, font, fitted});
+    return fitted;
 }

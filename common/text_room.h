@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QRect>
+#include <QStringList>
 
 class QLineEdit;
 class QWidget;
@@ -25,3 +27,22 @@ bool textFits(const QWidget *control, const QFont &font);
 
 // `font`, made smaller where needed until textFits, never below a legible size.
 QFont fontThatFits(const QWidget *control, QFont font);
+
+// fontThatFits for the many controls of a window, worked out once for the controls that are
+// alike: of one class, size, alignment, caption and font (their frames and margins alike too,
+// as a window's are). A window of 200 controls holds some 20 kinds.
+class FontFitter {
+public:
+    QFont fontThatFits(const QWidget *control, const QFont &font);
+
+private:
+    struct Fitted {
+        const QMetaObject *kind;
+        QSize size;
+        int alignment;
+        QStringList captions;
+        QFont font;
+        QFont fitted;
+    };
+    QList<Fitted> m_fitted;
+};

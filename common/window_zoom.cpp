@@ -33,18 +33,10 @@ int rememberedZoom(const QString &key) {
     return read && isStep(zoom) ? zoom : Zoom::Standard;
 }
 
-QList<QWidget *> placedControls(const QMainWindow *window) {
-    QList<QWidget *> placed;
-    const QList<QWidget *> children =
-        window->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *child : children) {
-        if (placeOf(child))
-            placed.append(child);
-    }
-    return placed;
-}
-
 QFont scaled(QFont font, int zoom) {
+    // The font itself, not a copy of it, keeps the glyphs it has loaded.
+    if (zoom == Zoom::Standard)
+        return font;
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * zoom / 100);
     else
@@ -87,15 +79,22 @@ WindowZoom::WindowZoom(QMainWindow *window, const ZoomedLayout &layout, QMenu *b
     , m_layout(layout)
     , m_chosen(rememberedZoom(layout.settingsKey)) {
     setObjectName(QStringLiteral("zoom"));
-    const QList<QWidget *> controls = placedControls(window);
-    for (QWidget *control : controls) {
-        m_baseFonts.insert(control, control->font());
+    const QList<QWidget *> children =
+        window->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    FontFitter fitter;
+    for (QWidget *control : children) {
+        const std::optional<TwipsRect> place = placeOf(control);
+        if (!place)
+            continue;
+        const Zoomed zoomed{control, *place, control->font()};
+        m_controls.append(zoomed);
         // A box that shows its whole text fits its font to each new text.
         if (auto *box = qobject_cast<QLineEdit *>(control); box && keepsTextWhole(box))
-            connect(box, &QLineEdit::textChanged, this, [this, box] { fitFont(box); });
+            connect(box, &QLineEdit::textChanged, this, [this, zoomed] {
+                setFontIfChanged(zoomed.control, fontThatFits(zoomed.control, zoomedFont(zoomed)));
+            });
+        zoomControl(zoomed, fitter);
     }
-    for (QWidget *control : controls)
-        fitFont(control);
     window->menuBar()->insertMenu(before ? before->menuAction() : nullptr, buildMenu());
     window->installEventFilter(this);
     resizeWindow();
@@ -162,16 +161,25 @@ void WindowZoom::zoomOut() {
 
 void WindowZoom::showAt(int zoom) {
     m_inUse = zoom;
-    const QList<QWidget *> controls = placedControls(m_window);
-    for (QWidget *control : controls) {
-        placeAtZoom(control, zoom);
-        fitFont(control);
-        // A control as large as its text takes its size from the new font.
-        if (placeOf(control)->sizedByText())
-            placeAtZoom(control, zoom);
-    }
+    FontFitter fitter;
+    for (const Zoomed &zoomed : std::as_const(m_controls))
+        zoomControl(zoomed, fitter);
     resizeWindow();
     updateMenu();
+}
+
+void WindowZoom::zoomControl(const Zoomed &zoomed, FontFitter &fitter) {
+    QWidget *control = zoomed.control;
+    const QFont font = zoomedFont(zoomed);
+    // A control as large as its text takes its size from the new font; the others' rooms are
+    // there before their fonts are fitted to them.
+    if (zoomed.place.sizedByText()) {
+        setFontIfChanged(control, font);
+        placeAtZoom(control, zoomed.place, m_inUse);
+        return;
+    }
+    placeAtZoom(control, zoomed.place, m_inUse);
+    setFontIfChanged(control, fitter.fontThatFits(control, font));
 }
 
 void WindowZoom::resizeWindow() {
@@ -246,13 +254,8 @@ void WindowZoom::updateMenu() {
     m_reduced->setText(QStringLiteral("%1（画面に合わせて縮小）").arg(percent(m_inUse)));
 }
 
-void WindowZoom::fitFont(QWidget *control) {
-    const QFont font = zoomedFont(control);
-    setFontIfChanged(control, placeOf(control)->sizedByText() ? font : fontThatFits(control, font));
-}
-
-QFont WindowZoom::zoomedFont(const QWidget *control) const {
-    return scaled(m_baseFonts.value(control, m_window->font()), m_inUse);
+QFont WindowZoom::zoomedFont(const Zoomed &zoomed) const {
+    return scaled(zoomed.font, m_inUse);
 }
 
 QSize WindowZoom::clientAt(int zoom) const {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "common/control_layout.h"
+#include "common/text_room.h"
+
 #include <QFont>
-#include <QHash>
+#include <QList>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -70,8 +73,15 @@ private:
     void fit(Placement placement);
     void followScreen(QScreen *screen);
     void updateMenu();
-    void fitFont(QWidget *control);
-    QFont zoomedFont(const QWidget *control) const;
+    // A control that putInPlace placed: its place in twips and its font at 100 %.
+    struct Zoomed {
+        QWidget *control;
+        TwipsRect place;
+        QFont font;
+    };
+
+    void zoomControl(const Zoomed &zoomed, FontFitter &fitter);
+    QFont zoomedFont(const Zoomed &zoomed) const;
     QSize clientAt(int zoom) const;
     int menuHeight() const;
     QMargins frameMargins() const;
@@ -84,8 +94,7 @@ private:
     int m_chosen = 100;
     int m_inUse = 100;
     bool m_shown = false;
-    // Each placed control's font at 100 %.
-    QHash<const QWidget *, QFont> m_baseFonts;
+    QList<Zoomed> m_controls;
     QPointer<QScreen> m_screen;
     QAction *m_zoomIn = nullptr;
     QAction *m_zoomOut = nullptr;
