@@ -133,6 +133,30 @@ bool shrink(QFont &font) {
     return true;
 }
 
+// Whether the control shows its text in `font` without cutting any off.
+bool textFits(const QWidget *control, const QFont &font) {
+    const QRect room = textRoom(control);
+    if (room.isNull())
+        return true;
+    const QFontMetricsF metrics(font, control);
+    const QStringList captions = captionsOf(control);
+    const bool wideEnough =
+        std::all_of(captions.cbegin(), captions.cend(), [&](const QString &text) {
+            return fitsByItsCharacters(metrics, text, room.width()) ||
+                   metrics.horizontalAdvance(text) <= room.width();
+        });
+    if (!wideEnough)
+        return false;
+    // A line that fits is never cut. Where it does not, a text box cuts it whatever the text,
+    // a caption only where its glyphs pass the room.
+    if (metrics.height() <= room.height())
+        return true;
+    return isCaptioned(control) &&
+           std::all_of(captions.cbegin(), captions.cend(), [&](const QString &caption) {
+               return inkInside(control, metrics, caption, room);
+           });
+}
+
 } // namespace
 
 QRect textRoom(const QWidget *control) {
@@ -159,29 +183,6 @@ void keepTextWhole(QLineEdit *box) {
 
 bool keepsTextWhole(const QWidget *control) {
     return control->property(WholeTextProperty).toBool();
-}
-
-bool textFits(const QWidget *control, const QFont &font) {
-    const QRect room = textRoom(control);
-    if (room.isNull())
-        return true;
-    const QFontMetricsF metrics(font, control);
-    const QStringList captions = captionsOf(control);
-    const bool wideEnough =
-        std::all_of(captions.cbegin(), captions.cend(), [&](const QString &text) {
-            return fitsByItsCharacters(metrics, text, room.width()) ||
-                   metrics.horizontalAdvance(text) <= room.width();
-        });
-    if (!wideEnough)
-        return false;
-    // A line that fits is never cut. Where it does not, a text box cuts it whatever the text,
-    // a caption only where its glyphs pass the room.
-    if (metrics.height() <= room.height())
-        return true;
-    return isCaptioned(control) &&
-           std::all_of(captions.cbegin(), captions.cend(), [&](const QString &caption) {
-               return inkInside(control, metrics, caption, room);
-           });
 }
 
 QFont fontThatFits(const QWidget *control, QFont font) {

@@ -19,13 +19,10 @@ QRect textRoom(const QWidget *control);
 void keepTextWhole(QLineEdit *box);
 bool keepsTextWhole(const QWidget *control);
 
-// Whether the control shows its text in `font` without cutting any off: the texts it must show
-// whole (a button's, an option's or a label's caption, a whole-text box's text, a combo box's
-// items) fit the width of its text room; a caption's glyphs, or a text box's whole line, fit its
-// height.
-bool textFits(const QWidget *control, const QFont &font);
-
-// `font`, made smaller where needed until textFits, never below a legible size.
+// `font`, made smaller where needed until the control shows its text without cutting any off,
+// never below a legible size: the texts it must show whole (a button's, an option's or a
+// label's caption, a whole-text box's text, a combo box's items) fit the width of its text
+// room; a caption's glyphs, or a text box's whole line, fit its height.
 QFont fontThatFits(const QWidget *control, QFont font);
 
 // fontThatFits for the many controls of a window, worked out once for the controls that are

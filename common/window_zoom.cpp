@@ -148,7 +148,7 @@ void WindowZoom::choose(int zoom) {
 
 void WindowZoom::zoomIn() {
     const auto larger = std::upper_bound(std::begin(Zoom::Steps), std::end(Zoom::Steps), m_inUse);
-    if (larger != std::end(Zoom::Steps) && fits(*larger))
+    if (larger != std::end(Zoom::Steps) && m_zoomIn->isEnabled())
         choose(*larger);
 }
 
@@ -214,8 +214,10 @@ void WindowZoom::followScreen(QScreen *screen) {
 void WindowZoom::fit(Placement placement) {
     QScreen *screen = m_window->screen();
     const QRect area = workArea(screen);
-    const int zoom = zoomThatFits(m_chosen, m_layout.smallest, area.size(),
-                                  [this](int candidate) { return frameAt(candidate); });
+    const QMargins around = chrome();
+    const int zoom = zoomThatFits(m_chosen, m_layout.smallest, area.size(), [&](int candidate) {
+        return clientAt(candidate).grownBy(around);
+    });
     if (zoom != m_inUse)
         showAt(zoom);
     updateMenu();
@@ -236,7 +238,12 @@ void WindowZoom::fit(Placement placement) {
         m_window->setGeometry(inside);
 }
 
+// The steps the screen cannot hold are not offered; 100 % always is, the screen making it
+// smaller where it must.
 void WindowZoom::updateMenu() {
+    const QSize area = workArea(m_window->screen()).size();
+    const QMargins around = chrome();
+    const auto fits = [&](int zoom) { return fitsInto(clientAt(zoom).grownBy(around), area); };
     const auto larger = std::upper_bound(std::begin(Zoom::Steps), std::end(Zoom::Steps), m_inUse);
     m_zoomIn->setEnabled(larger != std::end(Zoom::Steps) && fits(*larger));
     m_zoomOut->setEnabled(m_inUse > *std::begin(Zoom::Steps));
@@ -272,12 +279,6 @@ QMargins WindowZoom::frameMargins() const {
     return window ? window->frameMargins() : QMargins();
 }
 
-QSize WindowZoom::frameAt(int zoom) const {
-    return (clientAt(zoom) + QSize(0, menuHeight())).grownBy(frameMargins());
-}
-
-bool WindowZoom::fits(int zoom) const {
-    const QSize frame = frameAt(zoom);
-    const QRect area = workArea(m_window->screen());
-    return frame.width() <= area.width() && frame.height() <= area.height();
+QMargins WindowZoom::chrome() const {
+    return frameMargins() + QMargins(0, menuHeight(), 0, 0);
 }

@@ -18,6 +18,7 @@ class QActionGroup;
 class QMainWindow;
 class QMenu;
 class QScreen;
+class QWidget;
 
 // What a window's zoom needs to know of its layout: where the chosen zoom is kept in the shared
 // settings, the client area's size in twips, the smallest zoom at which its captions still fit
@@ -67,12 +68,6 @@ private:
     // Where fit puts the window: at the layout's place, where it stands, or nowhere new (its
     // size alone follows the zoom).
     enum class Placement { Written, Current, SizeOnly };
-
-    QMenu *buildMenu();
-    void resizeWindow();
-    void fit(Placement placement);
-    void followScreen(QScreen *screen);
-    void updateMenu();
     // A control that putInPlace placed: its place in twips and its font at 100 %.
     struct Zoomed {
         QWidget *control;
@@ -80,14 +75,19 @@ private:
         QFont font;
     };
 
+    QMenu *buildMenu();
     void zoomControl(const Zoomed &zoomed, FontFitter &fitter);
     QFont zoomedFont(const Zoomed &zoomed) const;
+    void resizeWindow();
+    void fit(Placement placement);
+    void followScreen(QScreen *screen);
+    void updateMenu();
     QSize clientAt(int zoom) const;
     int menuHeight() const;
+    // The window's frame, once it has one.
     QMargins frameMargins() const;
-    // The window's size with its frame at `zoom`, and whether that fits the screen's work area.
-    QSize frameAt(int zoom) const;
-    bool fits(int zoom) const;
+    // What the window adds to its client area: the menu bar and the frame.
+    QMargins chrome() const;
 
     QMainWindow *m_window;
     ZoomedLayout m_layout;

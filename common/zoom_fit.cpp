@@ -2,12 +2,13 @@
 
 #include <iterator>
 
+bool fitsInto(const QSize &frame, const QSize &area) {
+    return frame.width() <= area.width() && frame.height() <= area.height();
+}
+
 int zoomThatFits(int chosen, int smallest, const QSize &area,
                  const std::function<QSize(int zoom)> &frameAt) {
-    const auto fits = [&](int zoom) {
-        const QSize frame = frameAt(zoom);
-        return frame.width() <= area.width() && frame.height() <= area.height();
-    };
+    const auto fits = [&](int zoom) { return fitsInto(frameAt(zoom), area); };
     for (auto step = std::rbegin(Zoom::Steps); step != std::rend(Zoom::Steps); ++step) {
         if (*step <= chosen && fits(*step))
             return *step;

@@ -16,6 +16,9 @@ constexpr int Reduced[] = {95, 90, 85, 80, 75, 70};
 
 } // namespace Zoom
 
+// Whether a window of size `frame` fits into an area of size `area`.
+bool fitsInto(const QSize &frame, const QSize &area);
+
 // The largest zoom, of the steps up to `chosen` and the reduced zooms down to `smallest`, at
 // which the window's size with its frame, `frameAt(zoom)`, fits into `area`; `smallest` where
 // none does.

@@ -291,7 +291,7 @@ private slots:
 
     // A zoom the screen cannot hold is not offered: on the 800 x 800 test screen Rosterpad takes
     // no step above 100 %.
-    void stepsThatDoNotFitAreOffNoMore() {
+    void stepsTooLargeForTheScreenAreNotOffered() {
         TemporarySettings settings;
         ScriptedDialogs dialogs;
         RosterWindow window(&dialogs);
