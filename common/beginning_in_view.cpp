@@ -20,10 +20,12 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::FocusOut) {
+        // A box being destroyed loses the focus too, when it is a box no more.
+        auto *box = qobject_cast<QLineEdit *>(watched);
+        if (event->type() == QEvent::FocusOut && box) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                static_cast<QLineEdit *>(watched)->setCursorPosition(0);
+                box->setCursorPosition(0);
         }
         return QObject::eventFilter(watched, event);
     }
