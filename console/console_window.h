@@ -81,6 +81,7 @@ private:
     void setClock();
     // Moves the clock by `seconds`, or back when negative.
     void nudgeClock(qint64 seconds);
+    void buildZoom();
     void addKindKey(QRadioButton *option, int number);
     void bindEvents();
     void runPlayerEvent(Side side, int row);
