@@ -84,8 +84,9 @@ done
 # ratio <program> <floor>: "1.03 painted, 1.02 mapped; memory 1.04"
 ratio() {
   awk -v a="$1" -v b="$2" '{ m[$1] = $2; p[$1] = $3; r[$1] = $4 }
-    END { printf "%.2f painted, %.2f mapped; memory %.2f", p[a] / p[b], m[a] / m[b], r[a] / r[b] }' \
-    "$work/medians"
+    END {
+      printf "%.2f painted, %.2f mapped; memory %.2f", p[a] / p[b], m[a] / m[b], r[a] / r[b]
+    }' "$work/medians"
 }
 echo "Kicktalk against the layout floor (its controls alone): start-up $(ratio kicktalk layout)"
 echo "Against the floor (goals: start-up 1.15, memory 1.2)"
@@ -103,7 +104,8 @@ bench() { # program, heading
   sed -n 's/^QINFO  : [^(]*(\(.*\)) \([0-9.]* ms per .*\)$/\1\t\2/p' "$work/$1" |
     awk -F'\t' '{ printf "  %-50s %s\n", ($1 == "" ? "" : $1 ":"), $2 }'
 }
-bench bench_click "One player event, click to new clipboard text and recovery file, on the real window"
+bench bench_click \
+  "One player event, click to new clipboard text and recovery file, on the real window"
 bench bench_restore "Restoring a full match from its recovery file"
 bench bench_unwritable "Rosterpad's refusal of 20,000 lines that Shift_JIS cannot hold"
 
