@@ -3,7 +3,7 @@
 // the undo stack or a long match log; and the undo and redo of one step.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_click
 
-#include "bench/mean_time.h"
+#include "bench/round_times.h"
 #include "console/log/match_log.h"
 #include "tests/support/console_fixture.h"
 
@@ -52,7 +52,7 @@ private slots:
     void undoAndRedo();
 
 private:
-    ConsoleFixture *console(int stepsBefore);
+    ConsoleFixture *consoleFor(int stepsBefore);
 
     std::unique_ptr<ConsoleFixture> m_fresh;
     std::unique_ptr<ConsoleFixture> m_match;
@@ -64,7 +64,7 @@ void BenchClick::initTestCase() {
         .removeRecursively();
     // What the process sets up at its first clicks (glyphs, the clipboard, the recovery folder)
     // is not charged to the first row.
-    QVERIFY(console(0));
+    QVERIFY(consoleFor(0));
     for (int i = 0; i < PlayerRows; ++i)
         m_fresh->click(m_fresh->playerButton(Side::Home, i));
 }
@@ -72,7 +72,7 @@ void BenchClick::initTestCase() {
 // The console of a row, ready to record goals: a new one for a row that starts with an empty
 // undo stack. The rows that start with a match's worth of steps share one console, clicked
 // through those steps once, each row leaving its own steps on top for the next.
-ConsoleFixture *BenchClick::console(int stepsBefore) {
+ConsoleFixture *BenchClick::consoleFor(int stepsBefore) {
     std::unique_ptr<ConsoleFixture> &console = stepsBefore == 0 ? m_fresh : m_match;
     if (console && stepsBefore > 0)
         return console.get();
@@ -103,7 +103,7 @@ void BenchClick::goalClick() {
     QFETCH(bool, repaint);
     QFETCH(int, stepsBefore);
     QFETCH(int, logEntries);
-    ConsoleFixture *console = this->console(stepsBefore);
+    ConsoleFixture *console = consoleFor(stepsBefore);
     QVERIFY(console);
     replaceLog(*console, logEntries);
     QUndoStack &stack = console->window->undoStack();
@@ -112,7 +112,7 @@ void BenchClick::goalClick() {
 
     // Each click goes to the next player, so every click puts a new line on the clipboard.
     int row = before % PlayerRows;
-    logMeanTime("click", TimedRounds, [&] {
+    logRoundTimes("click", TimedRounds, [&] {
         console->click(console->playerButton(Side::Home, row));
         if (repaint)
             QCoreApplication::processEvents();
@@ -140,13 +140,13 @@ void BenchClick::undoAndRedo_data() {
 // each written to the recovery file with the log.
 void BenchClick::undoAndRedo() {
     QFETCH(int, logEntries);
-    ConsoleFixture *console = this->console(MatchSteps);
+    ConsoleFixture *console = consoleFor(MatchSteps);
     QVERIFY(console);
     replaceLog(*console, logEntries);
     QUndoStack &stack = console->window->undoStack();
     const int before = stack.count();
     const QString after = console->sheet().reportText();
-    logMeanTime("undo and redo", TimedRounds, [&] {
+    logRoundTimes("undo and redo", TimedRounds, [&] {
         stack.undo();
         stack.redo();
     });

@@ -1,7 +1,7 @@
 // The refusal of a preview that code page 932 cannot write: 20,000 lines, each a different
 // Hangul syllable, through to the message. Run: build/bench/bench_unwritable
 
-#include "bench/mean_time.h"
+#include "bench/round_times.h"
 #include "common/roster_file.h"
 
 #include <QTest>
@@ -23,7 +23,7 @@ private slots:
             lines.append(QChar(char16_t(0xAC00 + i % 11172)));
         const QString preview = lines.join(u'\n');
         Result<QByteArray> bytes = Result<QByteArray>::success({});
-        logMeanTime("refusal", TimedRounds, [&] { bytes = rosterBytes(preview); });
+        logRoundTimes("refusal", TimedRounds, [&] { bytes = rosterBytes(preview); });
         QVERIFY(!bytes.ok());
         QVERIFY(bytes.problem().size() < 200);
     }

@@ -7,13 +7,13 @@
 #   - one player event, click to new clipboard text, on the real window, also with a long match
 #     log or many steps on the undo stack; undo and redo; restoring a full match;
 #   - Rosterpad's message for a preview of 20,000 lines that code page 932 cannot hold;
-#   - the match clock against the monotonic clock, with the machine idle and with every core
-#     busy.
-# It first installs the Debian packages it needs and builds what it runs into build/. From a
+#   - the match clock against the monotonic clock, with no load added and with a busy loop on
+#     every core.
+# It first installs the Debian packages it lacks and builds what it runs into build/. From a
 # fresh clone the whole run takes under 5 minutes on 2 cores, also on a busy machine.
 #
 #   bench/run.sh [--turns N] [--clock-minutes M]     (defaults: 15 turns, 0.33 minutes)
-#   bench/run.sh --turns 31 --clock-minutes 10       the figures docs/benchmarks.md quotes
+#   bench/run.sh --clock-minutes 10                  the clock over a longer run
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
 turns=15

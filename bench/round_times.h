@@ -12,7 +12,7 @@
 // Qt Test's own (QBENCHMARK, or one set by hand) would have the whole test function run again,
 // its preparation included. The median shows what a round costs when nothing else on the
 // machine got in its way.
-template <typename Round> void logMeanTime(const char *roundName, int rounds, Round round) {
+template <typename Round> void logRoundTimes(const char *roundName, int rounds, Round round) {
     std::vector<qint64> times;
     times.reserve(rounds);
     QElapsedTimer timer;
