@@ -69,7 +69,7 @@ void buildTopStrip(QWidget *area) {
     putInPlace(period, Layout::Period);
     period->setEditable(true);
     period->setEditText(QStringLiteral("1st"));
-    textBox(area, Layout::Clock, Qt::AlignRight, QStringLiteral("0"));
+    textBox(area, Layout::Clock, Qt::AlignRight, QStringLiteral("0:00"));
     score(area, Layout::AwayScore);
     textBox(area, Layout::AwayTeam, Qt::AlignLeft);
     button(area, Layout::AwayLoad);
