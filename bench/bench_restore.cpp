@@ -15,34 +15,8 @@
 
 namespace {
 
-// The restores timed in each row; the row's figure is their mean.
+// The restores timed in each row.
 constexpr int TimedRounds = 20;
-
-// Leaves in the recovery folder the full match of an earlier run, with a log of `logEntries`.
-void saveEarlierMatch(int logEntries) {
-    ConsoleFixture earlier;
-    QVERIFY(earlier.start(45, 0));
-    MatchSheet &sheet = earlier.sheet();
-    for (Side side : {Side::Home, Side::Away}) {
-        SideCells &cells = sheet.cells(side);
-        for (int row = 0; row < NameRows; ++row)
-            cells.names[row]->setText(QStringLiteral("選手　名前%1").arg(row));
-        for (int row = 0; row < PlayerRows; ++row) {
-            cells.goals[row]->setText(QStringLiteral("1"));
-            cells.yellows[row]->setText(QStringLiteral("1"));
-        }
-        for (int row = 0; row < 5; ++row) {
-            markName(cells.names[row], SentOffColour);
-            sheet.withdraw(cells.buttons[row]);
-        }
-    }
-    LogEntries log;
-    for (int i = 0; i < logEntries; ++i)
-        log.append({QDateTime::currentDateTimeUtc(),
-                    QStringLiteral("2nd  %1:00  横浜  選手%2  イエローカード").arg(i).arg(i)});
-    earlier.window->log().replace(log);
-    earlier.window->saveMatch();
-}
 
 } // namespace
 
@@ -68,9 +42,30 @@ void BenchRestore::restore_data() {
 void BenchRestore::restore() {
     QFETCH(int, logEntries);
     QDir(RecoveryFiles::folder()).removeRecursively();
-    saveEarlierMatch(logEntries);
-    if (QTest::currentTestFailed())
-        return;
+    {
+        ConsoleFixture earlier;
+        QVERIFY(earlier.start(45, 0));
+        MatchSheet &sheet = earlier.sheet();
+        for (Side side : {Side::Home, Side::Away}) {
+            SideCells &cells = sheet.cells(side);
+            for (int row = 0; row < NameRows; ++row)
+                cells.names[row]->setText(QStringLiteral("選手　名前%1").arg(row));
+            for (int row = 0; row < PlayerRows; ++row) {
+                cells.goals[row]->setText(QStringLiteral("1"));
+                cells.yellows[row]->setText(QStringLiteral("1"));
+            }
+            for (int row = 0; row < 5; ++row) {
+                markName(cells.names[row], SentOffColour);
+                sheet.withdraw(cells.buttons[row]);
+            }
+        }
+        LogEntries log;
+        for (int i = 0; i < logEntries; ++i)
+            log.append({QDateTime::currentDateTimeUtc(),
+                        QStringLiteral("2nd  %1:00  横浜  選手%2  イエローカード").arg(i).arg(i)});
+        earlier.window->log().replace(log);
+        earlier.window->saveMatch();
+    }
 
     ConsoleFixture console;
     QVERIFY(console.start(0, 0));

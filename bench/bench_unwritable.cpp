@@ -8,7 +8,7 @@
 
 namespace {
 
-// The refusals timed; the figure is their mean.
+// The refusals timed.
 constexpr int TimedRounds = 10;
 
 } // namespace
