@@ -66,32 +66,38 @@ for turn in $(seq 0 "$turns"); do
   done
 done
 
-median() { # field name, file
-  sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2" | sort -n |
+field() { # name, file: the figure of each turn
+  sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2"
+}
+middle() { # the median of the numbers on standard input
+  sort -n |
     awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 echo "Start-up and memory: median of $turns turns on Xvfb ($(nproc) cores, load average $(load))"
 printf '  %-13s %14s %14s %10s\n' program "mapped (ms)" "painted (ms)" "RSS (MiB)"
 for i in "${!names[@]}"; do
-  mapped=$(median mapped_ms "$work/${names[i]}")
-  painted=$(median painted_ms "$work/${names[i]}")
-  rss=$(median rss_kib "$work/${names[i]}")
-  echo "${names[i]} $mapped $painted $rss" >>"$work/medians"
-  awk -v n="${labels[i]}" -v m="$mapped" -v p="$painted" -v r="$rss" \
+  file=$work/${names[i]}
+  awk -v n="${labels[i]}" -v m="$(field mapped_ms "$file" | middle)" \
+    -v p="$(field painted_ms "$file" | middle)" -v r="$(field rss_kib "$file" | middle)" \
     'BEGIN { printf "  %-13s %14.1f %14.1f %10.1f\n", n, m, p, r / 1024 }'
 done
-# ratio <program> <floor>: "1.03 painted, 1.02 mapped; memory 1.04"
-ratio() {
-  awk -v a="$1" -v b="$2" '{ m[$1] = $2; p[$1] = $3; r[$1] = $4 }
-    END {
-      printf "%.2f painted, %.2f mapped; memory %.2f", p[a] / p[b], m[a] / m[b], r[a] / r[b]
-    }' "$work/medians"
+# The median over the turns of a program's figure against a floor's in the same turn, so that a
+# change in the machine's load from one turn to the next falls out.
+turn_ratio() { # field name, program, floor
+  paste -d' ' <(field "$1" "$work/$2") <(field "$1" "$work/$3") | awk '{ print $1 / $2 }' | middle
 }
-echo "Kicktalk against the layout floor (its controls alone): start-up $(ratio kicktalk layout)"
-echo "Against the floor (goals: start-up 1.15, memory 1.2)"
+# ratio <program> <floor>: "1.03× painted, 1.02× mapped; memory 1.04×"
+ratio() {
+  awk -v p="$(turn_ratio painted_ms "$1" "$2")" -v m="$(turn_ratio mapped_ms "$1" "$2")" \
+    -v r="$(turn_ratio rss_kib "$1" "$2")" \
+    'BEGIN { printf "%.2f× painted, %.2f× mapped; memory %.2f×", p, m, r }'
+}
+echo "Ratios, each the median over the turns of two programs' figures in the same turn"
+echo "  Kicktalk against the layout floor (its controls alone): start-up $(ratio kicktalk layout)"
+echo "  Against the plain floor (goals: start-up 1.15, memory 1.2):"
 for i in 1 2 3; do
-  printf '  %-13s start-up %s\n' "${labels[i]}" "$(ratio "${names[i]}" floor)"
+  printf '    %-13s start-up %s\n' "${labels[i]}" "$(ratio "${names[i]}" floor)"
 done
 
 # Runs a benchmark program and prints its figures, one line each: the row, then the time.
