@@ -1,8 +1,9 @@
 #include "bench/layout_floor_window.h"
 
 #include "common/control_place.h"
-#include "common/twips.h"
+#include "common/text_room.h"
 #include "console/console_layout.h"
+#include "console/console_look.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -43,11 +44,7 @@ QLabel *label(QWidget *area, const ControlPlace &place, Qt::Alignment alignment 
 void score(QWidget *area, const ControlPlace &place) {
     QLabel *l = label(area, place, Qt::AlignHCenter);
     l->setText(QStringLiteral("0"));
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
-    font.setPointSizeF(14.25);
-    font.setBold(true);
-    l->setFont(font);
+    l->setFont(scoreFont());
 }
 
 void buildTopStrip(QWidget *area) {
@@ -62,7 +59,7 @@ void buildTopStrip(QWidget *area) {
     putInPlace(period, Layout::Period);
     period->setEditable(true);
     period->setEditText(QStringLiteral("1st"));
-    textBox(area, Layout::Clock, Qt::AlignRight, QStringLiteral("0:00"));
+    keepTextWhole(textBox(area, Layout::Clock, Qt::AlignRight, QStringLiteral("0:00")));
     score(area, Layout::AwayScore);
     textBox(area, Layout::AwayTeam, Qt::AlignLeft);
     button(area, Layout::AwayLoad);
@@ -120,9 +117,11 @@ void buildReportBox(QWidget *area) {
 LayoutFloorWindow::LayoutFloorWindow(QWidget *parent)
     : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Layout floor"));
-    // The console's menu titles; their items are not drawn before a menu opens.
+    // The console's menu titles; their items are not drawn before a menu opens. The zoom adds
+    // its own.
     for (const char *title : {"コントロール", "編集", "ヘルプ"})
         menuBar()->addMenu(QString::fromUtf8(title));
+    QMenu *help = menuBar()->actions().constLast()->menu();
     auto *area = new QWidget(this);
     setCentralWidget(area);
     buildTopStrip(area);
@@ -131,9 +130,7 @@ LayoutFloorWindow::LayoutFloorWindow(QWidget *parent)
     buildMiddleColumn(area);
     buildReportBox(area);
 
-    const int menuHeight = menuBar()->sizeHint().height();
-    const TwipsRect &client = Layout::Client;
-    setGeometry(twipsToPixels(client.left), twipsToPixels(client.top) - menuHeight,
-                twipsToPixels(client.width), twipsToPixels(client.height) + menuHeight);
+    // Places the window and its controls, and fits their fonts, as the console's zoom does.
+    new WindowZoom(this, consoleZoomedLayout(), help);
     first->setFocus();
 }

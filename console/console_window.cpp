@@ -9,6 +9,7 @@
 #include "common/window_zoom.h"
 #include "console/clock_entry.h"
 #include "console/console_layout.h"
+#include "console/console_look.h"
 #include "console/log/match_log.h"
 #include "console/log/match_log_window.h"
 #include "console/match_clock.h"
@@ -63,15 +64,6 @@ QLabel *label(QWidget *area, const ControlPlace &place, Qt::Alignment alignment 
     putInPlace(l, place);
     l->setAlignment(alignment | Qt::AlignTop);
     return l;
-}
-
-QFont scoreFont() {
-    QFont font;
-    // The Windows family first; IPAPGothic is what Linux draws in its place.
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
-    font.setPointSizeF(14.25);
-    font.setBold(true);
-    return font;
 }
 
 QLabel *scoreLabel(QWidget *area, const ControlPlace &place) {
@@ -407,11 +399,7 @@ void ConsoleWindow::nudgeClock(qint64 seconds) {
 void ConsoleWindow::buildZoom() {
     // The clock box shows "103:09" as it is, never cut to "03:09".
     keepTextWhole(m_sheet.clock);
-    const TwipsRect &client = Layout::Client;
-    new WindowZoom(this,
-                   {QStringLiteral("kicktalkZoom"), QSize(client.width, client.height),
-                    Layout::SmallestZoom, QPoint(client.left, client.top)},
-                   findChild<QMenu *>(QStringLiteral("help")));
+    new WindowZoom(this, consoleZoomedLayout(), findChild<QMenu *>(QStringLiteral("help")));
 }
 
 // Alt+number selects the event kind `number`-th from the top, wherever the focus is, and
