@@ -48,8 +48,8 @@ ctest --test-dir build-windows/build --output-on-failure -L e2e --repeat until-p
   failed+=(windows)
 wineserver -k 2>/dev/null || true
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/build/CMakeCache.txt)
-./scripts/windows/check-installer.sh "build-windows/kicktalk-$version-setup.exe" ||
-  failed+=(windows-installer)
+./scripts/windows/check-installer.sh "build-windows/kicktalk-$version-setup.exe" \
+  "build-windows/kicktalk-$version-windows-x64.zip" || failed+=(windows-installer)
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "FAILED: ${failed[*]}" >&2

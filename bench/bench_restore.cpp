@@ -2,6 +2,7 @@
 // match log, read from the recovery file and put into the real console window.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_restore
 
+#include "bench/round_times.h"
 #include "console/log/match_log.h"
 #include "console/recovery/recovery_files.h"
 #include "tests/support/console_fixture.h"
@@ -10,6 +11,14 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTest>
+#include <QUndoStack>
+
+namespace {
+
+// The restores timed in each row.
+constexpr int TimedRounds = 20;
+
+} // namespace
 
 class BenchRestore : public QObject {
     Q_OBJECT
@@ -61,10 +70,9 @@ void BenchRestore::restore() {
     ConsoleFixture console;
     QVERIFY(console.start(0, 0));
     auto *restore = console.find<QAction>(QStringLiteral("restore"));
-    QBENCHMARK {
-        restore->trigger();
-    }
+    logRoundTimes("restore", TimedRounds, [&] { restore->trigger(); });
     QCOMPARE(console.window->log().entries().size(), logEntries);
+    QCOMPARE(console.window->undoStack().count(), TimedRounds);
     QVERIFY(console.dialogs.messages.isEmpty());
 }
 

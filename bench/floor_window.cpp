@@ -1,6 +1,6 @@
-// The floor the start-up and memory figures are measured against: the least Qt Widgets program
-// with a window like Kicktalk's. One main window with a menu bar, a line edit and a button; the
-// client area below the menu bar is 660 x 515, the size of Kicktalk's.
+// The plain floor the start-up and memory figures are measured against: the least Qt Widgets
+// program with a window like Kicktalk's. One main window with a menu bar, a line edit and a button;
+// the client area below the menu bar is 660 x 515, the size of Kicktalk's.
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>

@@ -1,6 +1,7 @@
 #include "common/app_setup.h"
 
 #include "common/cached_frame_style.h"
+#include "common/caption_room_style.h"
 #include "common/ui_font.h"
 
 #include <QApplication>
@@ -16,9 +17,12 @@ void setUpApplication(QApplication &app, const QString &name) {
     QApplication::setApplicationVersion(QStringLiteral(KICKTALK_VERSION));
     useJapaneseUiFont();
     // Fusion's text box frames depend on their style option alone; other styles may animate
-    // them for each box, so only Fusion's are drawn from a cache.
+    // them for each box, so only Fusion's are drawn from a cache. The cache stands right on
+    // Fusion, which asks the style next above it for the frame inside each text box. Every
+    // style then gives button captions the button's height.
     if (QApplication::style()->name() == QLatin1String("fusion"))
         QApplication::setStyle(new CachedFrameStyle(QApplication::style()));
+    QApplication::setStyle(new CaptionRoomStyle(QApplication::style()));
 
     const QLocale locale;
     if (locale.language() != QLocale::Japanese)

@@ -9,6 +9,10 @@ struct TwipsRect {
     int top;
     int width;
     int height;
+
+    // A place of width and height 0 gives only the top left corner: the control is as large
+    // as its text.
+    constexpr bool sizedByText() const { return width == 0 && height == 0; }
 };
 
 // The names ("Command5", "Text6(24)", and the windows' own "Live" and "Form1") are the windows'

@@ -1,19 +1,14 @@
 #include "common/twips.h"
 
-#include <QWidget>
-
 #include <cmath>
 
-int twipsToPixels(int twips) {
-    return int(std::lround(twips / 15.0));
+int twipsToPixels(int twips, int zoom) {
+    return int(std::lround(twips * zoom / 1500.0));
 }
 
-void placeInTwips(QWidget *widget, int left, int top, int width, int height) {
-    const int x = twipsToPixels(left);
-    const int y = twipsToPixels(top);
-    widget->setGeometry(x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y);
-}
-
-void placeInTwips(QWidget *widget, const TwipsRect &place) {
-    placeInTwips(widget, place.left, place.top, place.width, place.height);
+QRect twipsToPixels(const TwipsRect &place, int zoom) {
+    const int left = twipsToPixels(place.left, zoom);
+    const int top = twipsToPixels(place.top, zoom);
+    return QRect(left, top, twipsToPixels(place.left + place.width, zoom) - left,
+                 twipsToPixels(place.top + place.height, zoom) - top);
 }

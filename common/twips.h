@@ -2,12 +2,13 @@
 
 #include "common/control_layout.h"
 
-class QWidget;
+#include <QRect>
 
-// Places `widget` at a position and size given in twips. 15 twips make one logical pixel, so
-// Qt's own high-DPI scaling keeps the layout right on any screen. Edges are rounded, not sizes,
-// so neighbouring controls keep their gaps.
-void placeInTwips(QWidget *widget, int left, int top, int width, int height);
-void placeInTwips(QWidget *widget, const TwipsRect &place);
+// The layout's twips as logical pixels: 15 twips make one pixel at the standard zoom of 100 %,
+// so Qt's own high-DPI scaling keeps the layout right on any screen, and a window's zoom (in
+// percent) scales the whole layout on top of that.
+int twipsToPixels(int twips, int zoom = 100);
 
-int twipsToPixels(int twips);
+// A place in twips as a rectangle of pixels. Edges are rounded, not sizes, so neighbouring
+// controls keep their gaps at every zoom.
+QRect twipsToPixels(const TwipsRect &place, int zoom = 100);

@@ -9,6 +9,9 @@ namespace KicktalkLayout {
 
 // The client area: where it stands on the screen, and its size.
 constexpr TwipsRect Client{1500, 1200, 9900, 7725};
+// The smallest zoom, in percent, at which every caption still fits its control: below it the
+// option buttons' round marks, which keep their size, leave their captions too little room.
+constexpr int SmallestZoom = 75;
 
 // The top strip, left to right.
 constexpr LaidControl HomeLoad{"Command5", "入力", {480, 480, 975, 255}};

@@ -1,12 +1,15 @@
 #include "console/console_window.h"
 
+#include "common/beginning_in_view.h"
 #include "common/control_place.h"
 #include "common/dialogs.h"
 #include "common/roster_file.h"
 #include "common/row_tool_tip.h"
-#include "common/twips.h"
+#include "common/text_room.h"
+#include "common/window_zoom.h"
 #include "console/clock_entry.h"
 #include "console/console_layout.h"
+#include "console/console_look.h"
 #include "console/lines/line_style_dialog.h"
 #include "console/lines/style_settings.h"
 #include "console/log/match_log.h"
@@ -64,15 +67,6 @@ QLabel *label(QWidget *area, const ControlPlace &place, Qt::Alignment alignment 
     putInPlace(l, place);
     l->setAlignment(alignment | Qt::AlignTop);
     return l;
-}
-
-QFont scoreFont() {
-    QFont font;
-    // The Windows family first; IPAPGothic is what Linux draws in its place.
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
-    font.setPointSizeF(14.25);
-    font.setBold(true);
-    return font;
 }
 
 QLabel *scoreLabel(QWidget *area, const ControlPlace &place) {
@@ -149,8 +143,10 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks cl
     buildReportBox(area);
     buildMenus();
     for (Side side : {Side::Home, Side::Away}) {
-        for (int row = 0; row < NameRows; ++row)
+        for (int row = 0; row < NameRows; ++row) {
             keepRowToolTip(m_sheet.cells(side).names[row], rosterRowName(row));
+            keepBeginningInView(m_sheet.cells(side).names[row]);
+        }
     }
 
     m_clock = new MatchClock(m_sheet, this, clocks.monotonic, clocks.wall);
@@ -163,11 +159,8 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks cl
     setTabOrder();
     watchTextBoxKeys();
 
-    const int menuHeight = menuBar()->sizeHint().height();
-    const TwipsRect &client = Layout::Client;
-    setGeometry(twipsToPixels(client.left), twipsToPixels(client.top) - menuHeight,
-                twipsToPixels(client.width), twipsToPixels(client.height) + menuHeight);
     startUp();
+    buildZoom();
     m_saved = takeSnapshot(m_sheet, *m_log, *m_clock);
     watchTyping();
     m_typing = std::make_unique<TypingWatcher>(m_sheet, *m_undoStack);
@@ -437,6 +430,13 @@ void ConsoleWindow::nudgeClock(qint64 seconds) {
         return captureClockChange(*m_clock, ClockStep::Change::Nudge,
                                   [&] { m_clock->shiftTime(seconds); });
     });
+}
+
+// The window's zoom, built once every control shows its first text: it places the window.
+void ConsoleWindow::buildZoom() {
+    // The clock box shows "103:09" as it is, never cut to "03:09".
+    keepTextWhole(m_sheet.clock);
+    new WindowZoom(this, consoleZoomedLayout(), findChild<QMenu *>(QStringLiteral("help")));
 }
 
 // Alt+number selects the event kind `number`-th from the top, wherever the focus is, and

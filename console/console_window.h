@@ -86,6 +86,7 @@ private:
     void setClock();
     // Moves the clock by `seconds`, or back when negative.
     void nudgeClock(qint64 seconds);
+    void buildZoom();
     // "文面の設定…", in `menu`.
     void addStyleItem(QMenu *menu);
     // The styles of the settings file, and once the window shows, what could not be used there.

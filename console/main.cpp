@@ -1,4 +1,5 @@
 #include "common/app_setup.h"
+#include "common/running_mark.h"
 #include "console/console_window.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     setUpApplication(app, QStringLiteral("Kicktalk"));
+    markProgramRunning();
     // Kicktalk runs in the folder that holds it. Nothing reads the current folder, so the
     // console starts all the same when this fails.
     QDir::setCurrent(QCoreApplication::applicationDirPath());

@@ -1,5 +1,6 @@
 #include "console/outlined_option.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -21,12 +22,13 @@ void OutlinedOption::paintEvent(QPaintEvent *) {
     const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
     const QRect textRect = style()->itemTextRect(option.fontMetrics, contents,
                                                  Qt::AlignLeft | Qt::AlignVCenter, true, text());
-    // The edge is the caption drawn dark one pixel off in each of eight directions, then the
-    // caption over it in its colour: the glyphs come from the glyph cache each time, far cheaper
-    // than stroking their outlines.
+    // The edge is the caption drawn dark a little off in every direction, then the caption
+    // over it in its colour: the glyphs come from the glyph cache each time, far cheaper than
+    // stroking their outlines. The edge grows with the font, a pixel for each 12 pixels of it.
+    const int edge = qMax(1, qRound(QFontInfo(font()).pixelSize() / 12.0));
     painter.setPen(QColor(60, 60, 60));
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -edge; dx <= edge; ++dx) {
+        for (int dy = -edge; dy <= edge; ++dy) {
             if (dx != 0 || dy != 0)
                 painter.drawText(textRect.translated(dx, dy), Qt::AlignLeft | Qt::AlignVCenter,
                                  text());

@@ -1,4 +1,5 @@
 #include "common/app_setup.h"
+#include "common/running_mark.h"
 #include "rosterpad/roster_window.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     setUpApplication(app, QStringLiteral("Rosterpad"));
+    markProgramRunning();
     RosterWindow window;
     window.show();
     return app.exec();

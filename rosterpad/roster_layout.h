@@ -9,6 +9,9 @@ namespace RosterpadLayout {
 // The client area's size.
 constexpr int ClientWidth = 8415;
 constexpr int ClientHeight = 9405;
+// The smallest zoom, in percent, at which every caption and box still holds a line of a tall
+// system font.
+constexpr int SmallestZoom = 70;
 
 constexpr LaidControl TeamHead{"Label1", "チーム名", {120, 240, 735, 255}};
 // The manager's label is as large as its text: only its top left corner is given.

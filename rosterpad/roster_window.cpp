@@ -1,5 +1,6 @@
 #include "rosterpad/roster_window.h"
 
+#include "common/beginning_in_view.h"
 #include "common/box_text.h"
 #include "common/control_place.h"
 #include "common/dialogs.h"
@@ -7,7 +8,7 @@
 #include "common/roster_folder.h"
 #include "common/row_tool_tip.h"
 #include "common/safe_save.h"
-#include "common/twips.h"
+#include "common/window_zoom.h"
 #include "rosterpad/roster_layout.h"
 
 #include <QCloseEvent>
@@ -33,8 +34,8 @@ const QString FileDialog = QStringLiteral("CommonDialog1");
 
 QLabel *label(QWidget *area, const ControlPlace &place, Qt::Alignment alignment) {
     auto *l = new QLabel(place.caption, area);
-    l->setObjectName(place.name);
     l->setAlignment(alignment | Qt::AlignTop);
+    putInPlace(l, place);
     return l;
 }
 
@@ -132,20 +133,15 @@ RosterWindow::RosterWindow(Dialogs *dialogs, QWidget *parent)
     buildPreview(area);
     buildMenus();
     setTabOrder();
-
-    resize(twipsToPixels(Layout::ClientWidth),
-           twipsToPixels(Layout::ClientHeight) + menuBar()->sizeHint().height());
+    buildZoom();
     m_boxes[0]->setFocus();
 }
 
 RosterWindow::~RosterWindow() = default;
 
 void RosterWindow::buildLabels(QWidget *area) {
-    placeInTwips(label(area, Layout::TeamHead, Qt::AlignRight), Layout::TeamHead.place);
-    QLabel *manager = label(area, Layout::ManagerHead, Qt::AlignHCenter);
-    manager->adjustSize();
-    manager->move(twipsToPixels(Layout::ManagerHead.place.left),
-                  twipsToPixels(Layout::ManagerHead.place.top));
+    label(area, Layout::TeamHead, Qt::AlignRight);
+    label(area, Layout::ManagerHead, Qt::AlignHCenter);
 }
 
 void RosterWindow::buildBoxes(QWidget *area) {
@@ -155,6 +151,7 @@ void RosterWindow::buildBoxes(QWidget *area) {
     m_boxes[TeamRow] = box(area, Layout::TeamBox);
     for (int row = 0; row < RosterSize; ++row) {
         keepRowToolTip(m_boxes[row], rosterRowName(row));
+        keepBeginningInView(m_boxes[row]);
         connect(m_boxes[row], &QLineEdit::textChanged, this, &RosterWindow::noteChange);
     }
 }
@@ -197,6 +194,16 @@ void RosterWindow::buildMenus() {
     QAction *info = help->addAction(QStringLiteral("バージョン情報"));
     info->setObjectName(QStringLiteral("VarInfo"));
     connect(info, &QAction::triggered, this, [this] { m_dialogs->showAbout(); });
+}
+
+// The window's zoom; the system places the window, the zoom then keeps it on the screen.
+void RosterWindow::buildZoom() {
+    new WindowZoom(this,
+                   {QStringLiteral("rosterpadZoom"),
+                    QSize(Layout::ClientWidth, Layout::ClientHeight),
+                    Layout::SmallestZoom,
+                    {}},
+                   findChild<QMenu *>(QStringLiteral("Help")));
 }
 
 void RosterWindow::setTabOrder() {

@@ -46,6 +46,7 @@ private:
     void buildBoxes(QWidget *area);
     void buildPreview(QWidget *area);
     void buildMenus();
+    void buildZoom();
     void setTabOrder();
 
     RosterValues boxTexts() const;

@@ -1,15 +1,28 @@
 #!/bin/bash
-# Configures and builds into a folder: scripts/build.sh <folder> [-DNAME=VALUE...]
+# Configures and builds into a folder:
+#   scripts/build.sh <folder> [-DNAME=VALUE...] [--target NAME...]
 # The build type is Release unless the options name another. A folder is configured again when
 # its cache holds any of the given options (the build type included) with another value, so that
-# ./run.sh (programs only) and ./test.sh (programs and tests) can share one folder.
+# ./run.sh (programs only) and ./test.sh (programs and tests) can share one folder. With targets
+# named, only those are built (and what they need); without, everything.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 folder=$1
 shift
-options=(-DCMAKE_BUILD_TYPE=Release "$@") # a later -DCMAKE_BUILD_TYPE wins
-for option in "$@"; do
-  [[ $option != -DCMAKE_BUILD_TYPE=* ]] || options=("$@")
+given=()
+targets=()
+while [ $# -gt 0 ]; do
+  if [ "$1" = --target ]; then
+    targets+=(--target "$2")
+    shift 2
+  else
+    given+=("$1")
+    shift
+  fi
+done
+options=(-DCMAKE_BUILD_TYPE=Release "${given[@]}") # a later -DCMAKE_BUILD_TYPE wins
+for option in "${given[@]}"; do
+  [[ $option != -DCMAKE_BUILD_TYPE=* ]] || options=("${given[@]}")
 done
 
 in_cache() { # -DNAME=VALUE or -DNAME:TYPE=VALUE
@@ -31,4 +44,4 @@ configured() {
 }
 
 configured || cmake -S "$here" -B "$folder" -G Ninja "${options[@]}"
-cmake --build "$folder" -j "$(nproc)"
+cmake --build "$folder" -j "$(nproc)" "${targets[@]}"

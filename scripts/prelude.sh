@@ -5,7 +5,8 @@
 #   work          a scratch folder of its own;
 #   owned_pids    the processes to end with the script: owned_pids+=("$!") after starting one;
 #   end_owned     ends those processes now and forgets them;
-#   start_xvfb    starts a private Xvfb, waits until it accepts clients and exports DISPLAY.
+#   start_xvfb    starts a private Xvfb (1280 x 1024, or the size given: start_xvfb 1366x768),
+#                 waits until it accepts clients and exports DISPLAY.
 # The clean-up (the owned processes, Xvfb, the scratch folder) runs once however the script
 # ends: at its end, on an error, or on Ctrl+C or kill. A signal ends the script (status 130 or
 # 143) instead of letting it carry on after the clean-up.
@@ -38,7 +39,7 @@ trap 'exit 143' TERM
 # client leaves.
 start_xvfb() {
   local display_file=$work/display
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" \
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$display_file" \
     >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 100); do

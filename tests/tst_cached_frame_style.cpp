@@ -11,7 +11,7 @@
 
 namespace {
 
-const QSize Canvas(130, 30);
+const QSize Canvas(240, 45);
 
 // A text box's frame as a line edit asks for it, on the window's background.
 QImage drawnFrame(const QStyle &style, const QStyleOptionFrame &option,
@@ -101,6 +101,25 @@ private slots:
                 QVERIFY2(largestDifference(drawnFrame(cached, option, transform), expected) <= 1,
                          qPrintable(QStringLiteral("%1, %2").arg(state.name, turn)));
             }
+        }
+    }
+
+    // A zoom changes the size of every box at once: each size gets a frame of its own, also
+    // while the frames of the sizes before are still in the cache.
+    void framesFollowTheZoom() {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        CachedFrameStyle cached(QStyleFactory::create(QStringLiteral("Fusion")));
+        // One palette, as the boxes of a window share theirs.
+        const QPalette palette = fusion->standardPalette();
+        for (const QSize &nameBox : {QSize(113, 18), QSize(141, 23), QSize(226, 36)}) {
+            QStyleOptionFrame option;
+            option.rect = QRect(QPoint(2, 3), nameBox);
+            option.state = QStyle::State_Enabled;
+            option.palette = palette;
+            option.lineWidth = fusion->pixelMetric(QStyle::PM_DefaultFrameWidth);
+            QVERIFY2(
+                largestDifference(drawnFrame(cached, option), drawnFrame(*fusion, option)) <= 1,
+                qPrintable(QStringLiteral("%1 x %2").arg(nameBox.width()).arg(nameBox.height())));
         }
     }
 };

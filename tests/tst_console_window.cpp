@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -37,6 +38,8 @@ private slots:
     void aboutBox();
     void controlMenu();
     void nameCellsNameTheirRow();
+    void longNamesShowTheirBeginning_data();
+    void longNamesShowTheirBeginning();
 
 private:
     template <typename T> T *control(const QString &name) {
@@ -367,6 +370,63 @@ void WindowTest::nameCellsNameTheirRow() {
     QCOMPARE(sheet.away.names[4]->toolTip(), QStringLiteral("選手 5\n") + longName);
     sheet.away.names[4]->setText(QStringLiteral("短い"));
     QCOMPARE(sheet.away.names[4]->toolTip(), QStringLiteral("選手 5"));
+}
+
+namespace {
+
+// What a box sees when the operator turns to another program.
+void leaveForAnotherWindow(QLineEdit *box) {
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(box, &out);
+}
+
+} // namespace
+
+void WindowTest::longNamesShowTheirBeginning_data() {
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("home name written") << "Text6(4)"
+                                       << "written" << 0;
+    QTest::newRow("away name written, aligned right") << "Text7(4)"
+                                                      << "written" << 0;
+    QTest::newRow("home team typed, then Tab") << "Text6(24)"
+                                               << "Tab" << 0;
+    QTest::newRow("away manager typed, then a click on a button") << "Text7(23)"
+                                                                  << "click" << 0;
+    QTest::newRow("typed, then another window") << "Text6(4)"
+                                                << "window" << 13;
+}
+
+// A name longer than its cell shows its first characters, the surname, once the program writes
+// it or the operator goes on to another control; the tip still holds the whole name.
+void WindowTest::longNamesShowTheirBeginning() {
+    QFETCH(QString, cell);
+    QFETCH(QString, how);
+    QFETCH(int, cursor);
+    const QString name = QStringLiteral("小野寺　ジェイソン　龍之介");
+    auto *box = control<QLineEdit>(cell);
+    if (how == QLatin1String("written")) {
+        box->setText(name);
+    } else {
+        box->setFocus();
+        QInputMethodEvent typed;
+        typed.setCommitString(name);
+        QApplication::sendEvent(box, &typed);
+        if (how == QLatin1String("Tab"))
+            QTest::keyClick(box, Qt::Key_Tab);
+        else if (how == QLatin1String("click"))
+            QTest::mouseClick(control<QPushButton>(QStringLiteral("Command7")), Qt::LeftButton);
+        else
+            leaveForAnotherWindow(box);
+    }
+    QCOMPARE(box->cursorPosition(), cursor);
+    QVERIFY(box->toolTip().endsWith(u'\n' + name));
+    if (cursor == 0) {
+        box->repaint();
+        const QRect shown = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(shown.left() < box->width() / 4, qPrintable(QString::number(shown.left())));
+    }
 }
 
 QTEST_MAIN(WindowTest)

@@ -166,11 +166,12 @@ private slots:
 
     void hasItsMenus() {
         const QList<QAction *> menus = m_pad->window->menuBar()->actions();
-        QCOMPARE(menus.size(), 2);
+        QCOMPARE(menus.size(), 3);
         QCOMPARE(menus[0]->text(), QStringLiteral("コントロール"));
         QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("ctr"));
-        QCOMPARE(menus[1]->text(), QStringLiteral("ヘルプ"));
-        QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("Help"));
+        QCOMPARE(menus[1]->text(), QStringLiteral("表示"));
+        QCOMPARE(menus[2]->text(), QStringLiteral("ヘルプ"));
+        QCOMPARE(menus[2]->menu()->objectName(), QStringLiteral("Help"));
         QStringList control;
         for (const QAction *item : menus[0]->menu()->actions())
             control.append(QStringLiteral("%1 %2 %3")
@@ -179,7 +180,7 @@ private slots:
                  QStringList({QStringLiteral("new 新規(&N) Ctrl+N"),
                               QStringLiteral("open 開く(&O)… Ctrl+O"),
                               QStringLiteral("save 保存 Ctrl+S"), QStringLiteral("End 終了 ")}));
-        const QList<QAction *> help = menus[1]->menu()->actions();
+        const QList<QAction *> help = menus[2]->menu()->actions();
         QCOMPARE(help.size(), 1);
         QCOMPARE(help[0]->objectName(), QStringLiteral("VarInfo"));
         QCOMPARE(help[0]->text(), QStringLiteral("バージョン情報"));
@@ -948,6 +949,8 @@ private slots:
         box(row)->setText(longName);
         COMPARE_TEXT(box(row)->toolTip(), rowName + u'\n' + longName);
         QVERIFY(!Qt::mightBeRichText(box(row)->toolTip()));
+        // The box shows the name's beginning, as after opening a roster.
+        QCOMPARE(box(row)->cursorPosition(), 0);
     }
 
     // Through the real message box: the title, the Japanese buttons, Enter and Escape.

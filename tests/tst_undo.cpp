@@ -453,7 +453,7 @@ void UndoTest::menuItems() {
     QStringList menus;
     for (QAction *menu : m_console->window->menuBar()->actions())
         menus << menu->text();
-    QCOMPARE(menus, QStringList({"コントロール", "編集", "ヘルプ"}));
+    QCOMPARE(menus, QStringList({"コントロール", "編集", "表示", "ヘルプ"}));
     QCOMPARE(m_console->window->findChild<QMenu *>(QStringLiteral("edit"))->title(),
              QStringLiteral("編集"));
     QAction *undo = action("undo");

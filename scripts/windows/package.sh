@@ -38,9 +38,25 @@ files=$build/installer-files.nsh
   echo '!endif'
 } >"$files"
 
+# The picture beside the welcome and finish pages, at NSIS's usual size (the pages stretch it
+# to fit their font): both programs' icons on white tiles on a pitch.
+wizard=$build/installer-wizard.bmp
+for program in kicktalk rosterpad; do
+  rsvg-convert -w 88 -h 88 -o "$build/installer-$program.png" "$here/packaging/icons/$program.svg"
+done
+convert -size 164x314 gradient:'#3d9e56-#1e6530' \
+  -fill none -stroke '#63b777' -strokewidth 2 \
+  -draw 'line 0,157 164,157' -draw 'circle 82,157 82,197' \
+  -draw 'rectangle 30,-2 134,40' -draw 'rectangle 30,274 134,316' \
+  -stroke none -fill white \
+  -draw 'roundrectangle 30,36 134,140 16,16' -draw 'roundrectangle 30,174 134,278 16,16' \
+  "$build/installer-kicktalk.png" -geometry +38+44 -composite \
+  "$build/installer-rosterpad.png" -geometry +38+182 -composite \
+  -alpha off -type TrueColor "BMP3:$wizard"
+
 size=$(du -sk "$dist" | cut -f1)
 setup=$out/kicktalk-$version-setup.exe
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSIZE_KB="$size" \
-  -DICON="$build/packaging/windows/kicktalk.ico" -DFILES="$files" -DOUTFILE="$setup" \
-  "$here/packaging/windows/installer.nsi"
+  -DICON="$build/packaging/windows/kicktalk.ico" -DWIZARD="$wizard" -DFILES="$files" \
+  -DOUTFILE="$setup" "$here/packaging/windows/installer.nsi"
 ls -l "$zip" "$setup" | awk '{ print $5, $NF }'

@@ -16,17 +16,20 @@ kt_rect() {
 
 # Sets `px` and `py` to the screen point where a control is clicked: its middle, or for an
 # option button its round mark (a click beside the caption does not select it), or for the
-# period box the left of its edit field, away from the arrow.
+# period box the left of its edit field, away from the arrow. Twips become pixels at the
+# window's zoom and the display's scaling, as the client area's width on the screen shows them
+# (15 twips a pixel at 100 %).
 kt_point() {
     kt_rect "$1"
-    local left top width height
+    local left top width height x
     read -r left top width height <<<"$rect"
     case $1 in
-    Option1*) px=$((kt_ox + left / 15 + 7)) ;;
-    Combo1) px=$((kt_ox + left / 15 + 12)) ;;
-    *) px=$((kt_ox + (left + width / 2) / 15)) ;;
+    Option1*) x=$((left + 105)) ;;
+    Combo1) x=$((left + 180)) ;;
+    *) x=$((left + width / 2)) ;;
     esac
-    py=$((kt_oy + (top + height / 2) / 15))
+    px=$((kt_ox + x * kt_shown_width / ${kt_client% *}))
+    py=$((kt_oy + (top + height / 2) * kt_shown_width / ${kt_client% *}))
 }
 
 kt_click() {
@@ -41,8 +44,8 @@ kt_clicks() {
 }
 
 # start_kicktalk [COMMAND PREFIX...]: starts Kicktalk (through the prefix, e.g. to run it as
-# another user), waits for its window and sets kt_pid, kt_win and the client area's screen
-# origin kt_ox, kt_oy.
+# another user), waits for its window and sets kt_pid, kt_win, the client area's screen origin
+# kt_ox, kt_oy and its width on the screen kt_shown_width.
 start_kicktalk() {
     local log=$out/kicktalk.log
     [ ! -e "$log" ] || log=$out/kicktalk-$(now_ms).log
@@ -57,7 +60,8 @@ start_kicktalk() {
     kt_clock_to_ms=$kt_shown_ms
     window_geometry "$kt_win"
     kt_ox=$X
-    kt_oy=$((Y + HEIGHT - kt_client_height))
+    kt_shown_width=$WIDTH
+    kt_oy=$((Y + HEIGHT - (${kt_client#* } * WIDTH + ${kt_client% *} / 2) / ${kt_client% *}))
     xdotool mousemove $((kt_ox + 5)) $((kt_oy + 5))
     focus_window "$kt_win"
 }
