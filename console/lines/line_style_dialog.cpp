@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -185,7 +186,9 @@ LineStyleDialog::LineStyleDialog(const LineStyles &styles, QWidget *parent)
     layout->addLayout(middle, 1);
     layout->addWidget(m_summary);
     layout->addWidget(buttons);
-    resize(1200, 700);
+    // Room for a template and its sample side by side, within the screen.
+    const QRect room = screen()->availableGeometry();
+    resize(qMin(1200, room.width() * 9 / 10), qMin(700, room.height() * 9 / 10));
 
     connect(m_choice, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_styles.chosen = static_cast<StyleChoice>(index);
