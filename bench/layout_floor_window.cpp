@@ -1,6 +1,7 @@
 #include "bench/layout_floor_window.h"
 
 #include "common/control_place.h"
+#include "common/placed_controls.h"
 #include "common/text_room.h"
 #include "console/console_layout.h"
 #include "console/console_look.h"
@@ -18,38 +19,16 @@ namespace Layout = KicktalkLayout;
 
 namespace {
 
-QLineEdit *textBox(QWidget *area, const ControlPlace &place, Qt::Alignment alignment,
-                   const QString &text = QString()) {
-    auto *box = new QLineEdit(text, area);
-    putInPlace(box, place);
-    box->setAlignment(alignment | Qt::AlignVCenter);
-    return box;
-}
-
-QPushButton *button(QWidget *area, const ControlPlace &place) {
-    auto *b = new QPushButton(place.caption, area);
-    putInPlace(b, place);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel *label(QWidget *area, const ControlPlace &place, Qt::Alignment alignment = Qt::AlignLeft) {
-    auto *l = new QLabel(place.caption, area);
-    putInPlace(l, place);
-    l->setAlignment(alignment | Qt::AlignTop);
-    return l;
-}
-
 // A score as the console shows it at start-up, in the console's score font.
 void score(QWidget *area, const ControlPlace &place) {
-    QLabel *l = label(area, place, Qt::AlignHCenter);
+    QLabel *l = placedLabel(area, place, Qt::AlignHCenter);
     l->setText(QStringLiteral("0"));
     l->setFont(scoreFont());
 }
 
 void buildTopStrip(QWidget *area) {
-    button(area, Layout::HomeLoad);
-    textBox(area, Layout::HomeTeam, Qt::AlignLeft);
+    placedButton(area, Layout::HomeLoad);
+    placedTextBox(area, Layout::HomeTeam, Qt::AlignLeft);
     auto *bar = new QProgressBar(area);
     putInPlace(bar, Layout::Bar);
     bar->setValue(0);
@@ -59,51 +38,53 @@ void buildTopStrip(QWidget *area) {
     putInPlace(period, Layout::Period);
     period->setEditable(true);
     period->setEditText(QStringLiteral("1st"));
-    keepTextWhole(textBox(area, Layout::Clock, Qt::AlignRight, QStringLiteral("0:00")));
+    QLineEdit *clock = placedTextBox(area, Layout::Clock, Qt::AlignRight);
+    clock->setText(QStringLiteral("0:00"));
+    keepTextWhole(clock);
     score(area, Layout::AwayScore);
-    textBox(area, Layout::AwayTeam, Qt::AlignLeft);
-    button(area, Layout::AwayLoad);
+    placedTextBox(area, Layout::AwayTeam, Qt::AlignLeft);
+    placedButton(area, Layout::AwayLoad);
 }
 
 // Gives back the first home player's button, which holds the focus at start-up.
 QPushButton *buildPlayerRows(QWidget *area) {
     QPushButton *first = nullptr;
     for (int i = 0; i < Layout::PlayerRows; ++i) {
-        textBox(area, {Layout::HomeGoals, i}, Qt::AlignRight);
-        textBox(area, {Layout::HomeYellows, i}, Qt::AlignRight);
-        QPushButton *home = button(area, {Layout::HomeButtons, i});
+        placedTextBox(area, {Layout::HomeGoals, i}, Qt::AlignRight);
+        placedTextBox(area, {Layout::HomeYellows, i}, Qt::AlignRight);
+        QPushButton *home = placedButton(area, {Layout::HomeButtons, i});
         first = first ? first : home;
-        textBox(area, {Layout::HomeNames, i}, Qt::AlignLeft);
-        textBox(area, {Layout::AwayNames, i}, Qt::AlignRight);
-        button(area, {Layout::AwayButtons, i});
-        textBox(area, {Layout::AwayGoals, i}, Qt::AlignRight);
-        textBox(area, {Layout::AwayYellows, i}, Qt::AlignRight);
+        placedTextBox(area, {Layout::HomeNames, i}, Qt::AlignLeft);
+        placedTextBox(area, {Layout::AwayNames, i}, Qt::AlignRight);
+        placedButton(area, {Layout::AwayButtons, i});
+        placedTextBox(area, {Layout::AwayGoals, i}, Qt::AlignRight);
+        placedTextBox(area, {Layout::AwayYellows, i}, Qt::AlignRight);
     }
     return first;
 }
 
 void buildManagerRow(QWidget *area) {
-    label(area, Layout::ManagerGoalsHead, Qt::AlignHCenter);
-    label(area, Layout::ManagerYellowsHead);
-    button(area, Layout::HomeManagerButton);
-    textBox(area, Layout::HomeManager, Qt::AlignLeft);
-    label(area, Layout::ManagerLabel, Qt::AlignHCenter);
-    textBox(area, Layout::AwayManager, Qt::AlignRight);
-    button(area, Layout::AwayManagerButton);
-    label(area, Layout::AwayGoalsHead);
-    label(area, Layout::AwayYellowsHead);
+    placedLabel(area, Layout::ManagerGoalsHead, Qt::AlignHCenter);
+    placedLabel(area, Layout::ManagerYellowsHead);
+    placedButton(area, Layout::HomeManagerButton);
+    placedTextBox(area, Layout::HomeManager, Qt::AlignLeft);
+    placedLabel(area, Layout::ManagerLabel, Qt::AlignHCenter);
+    placedTextBox(area, Layout::AwayManager, Qt::AlignRight);
+    placedButton(area, Layout::AwayManagerButton);
+    placedLabel(area, Layout::AwayGoalsHead);
+    placedLabel(area, Layout::AwayYellowsHead);
 }
 
 void buildMiddleColumn(QWidget *area) {
-    button(area, Layout::KickOff);
+    placedButton(area, Layout::KickOff);
     for (const Layout::LaidOption &laid : Layout::Options) {
         const ControlPlace place(laid.control);
         putInPlace(new QRadioButton(place.caption, area), place);
     }
-    button(area, Layout::Cheer);
-    button(area, Layout::NearMiss);
-    button(area, Layout::Status);
-    button(area, Layout::TimeUp);
+    placedButton(area, Layout::Cheer);
+    placedButton(area, Layout::NearMiss);
+    placedButton(area, Layout::Status);
+    placedButton(area, Layout::TimeUp);
 }
 
 void buildReportBox(QWidget *area) {

@@ -3,6 +3,7 @@
 #include "common/beginning_in_view.h"
 #include "common/control_place.h"
 #include "common/dialogs.h"
+#include "common/placed_controls.h"
 #include "common/roster_file.h"
 #include "common/row_tool_tip.h"
 #include "common/text_room.h"
@@ -48,29 +49,8 @@ namespace {
 // Typing reaches the recovery file, and every change the disk itself, within this time.
 constexpr int DiskSaveMs = 500;
 
-QLineEdit *textBox(QWidget *area, const ControlPlace &place, Qt::Alignment alignment) {
-    auto *box = new QLineEdit(area);
-    putInPlace(box, place);
-    box->setAlignment(alignment | Qt::AlignVCenter);
-    return box;
-}
-
-QPushButton *button(QWidget *area, const ControlPlace &place) {
-    auto *b = new QPushButton(place.caption, area);
-    putInPlace(b, place);
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel *label(QWidget *area, const ControlPlace &place, Qt::Alignment alignment = Qt::AlignLeft) {
-    auto *l = new QLabel(place.caption, area);
-    putInPlace(l, place);
-    l->setAlignment(alignment | Qt::AlignTop);
-    return l;
-}
-
 QLabel *scoreLabel(QWidget *area, const ControlPlace &place) {
-    QLabel *score = label(area, place, Qt::AlignHCenter);
+    QLabel *score = placedLabel(area, place, Qt::AlignHCenter);
     score->setFont(scoreFont());
     return score;
 }
@@ -179,8 +159,8 @@ ConsoleWindow::~ConsoleWindow() {
 }
 
 void ConsoleWindow::buildTopStrip(QWidget *area) {
-    m_homeLoad = button(area, Layout::HomeLoad);
-    m_sheet.home.names[TeamRow] = textBox(area, Layout::HomeTeam, Qt::AlignLeft);
+    m_homeLoad = placedButton(area, Layout::HomeLoad);
+    m_sheet.home.names[TeamRow] = placedTextBox(area, Layout::HomeTeam, Qt::AlignLeft);
 
     m_sheet.bar = new QProgressBar(area);
     putInPlace(m_sheet.bar, Layout::Bar);
@@ -196,42 +176,42 @@ void ConsoleWindow::buildTopStrip(QWidget *area) {
     // The five periods stay the only items: Enter in the box must not add the typed text.
     m_sheet.period->setInsertPolicy(QComboBox::NoInsert);
 
-    m_sheet.clock = textBox(area, Layout::Clock, Qt::AlignRight);
+    m_sheet.clock = placedTextBox(area, Layout::Clock, Qt::AlignRight);
     m_sheet.away.score = scoreLabel(area, Layout::AwayScore);
-    m_sheet.away.names[TeamRow] = textBox(area, Layout::AwayTeam, Qt::AlignLeft);
-    m_awayLoad = button(area, Layout::AwayLoad);
+    m_sheet.away.names[TeamRow] = placedTextBox(area, Layout::AwayTeam, Qt::AlignLeft);
+    m_awayLoad = placedButton(area, Layout::AwayLoad);
 }
 
 void ConsoleWindow::buildPlayerRows(QWidget *area) {
     for (int i = 0; i < PlayerRows; ++i) {
         SideCells &home = m_sheet.home;
         SideCells &away = m_sheet.away;
-        home.goals[i] = textBox(area, {Layout::HomeGoals, i}, Qt::AlignRight);
-        home.yellows[i] = textBox(area, {Layout::HomeYellows, i}, Qt::AlignRight);
-        home.buttons[i] = button(area, {Layout::HomeButtons, i});
-        home.names[i] = textBox(area, {Layout::HomeNames, i}, Qt::AlignLeft);
+        home.goals[i] = placedTextBox(area, {Layout::HomeGoals, i}, Qt::AlignRight);
+        home.yellows[i] = placedTextBox(area, {Layout::HomeYellows, i}, Qt::AlignRight);
+        home.buttons[i] = placedButton(area, {Layout::HomeButtons, i});
+        home.names[i] = placedTextBox(area, {Layout::HomeNames, i}, Qt::AlignLeft);
 
-        away.names[i] = textBox(area, {Layout::AwayNames, i}, Qt::AlignRight);
-        away.buttons[i] = button(area, {Layout::AwayButtons, i});
-        away.goals[i] = textBox(area, {Layout::AwayGoals, i}, Qt::AlignRight);
-        away.yellows[i] = textBox(area, {Layout::AwayYellows, i}, Qt::AlignRight);
+        away.names[i] = placedTextBox(area, {Layout::AwayNames, i}, Qt::AlignRight);
+        away.buttons[i] = placedButton(area, {Layout::AwayButtons, i});
+        away.goals[i] = placedTextBox(area, {Layout::AwayGoals, i}, Qt::AlignRight);
+        away.yellows[i] = placedTextBox(area, {Layout::AwayYellows, i}, Qt::AlignRight);
     }
 }
 
 void ConsoleWindow::buildManagerRow(QWidget *area) {
-    label(area, Layout::ManagerGoalsHead, Qt::AlignHCenter);
-    label(area, Layout::ManagerYellowsHead);
-    m_sheet.home.buttons[ManagerRow] = button(area, Layout::HomeManagerButton);
-    m_sheet.home.names[ManagerRow] = textBox(area, Layout::HomeManager, Qt::AlignLeft);
-    label(area, Layout::ManagerLabel, Qt::AlignHCenter);
-    m_sheet.away.names[ManagerRow] = textBox(area, Layout::AwayManager, Qt::AlignRight);
-    m_sheet.away.buttons[ManagerRow] = button(area, Layout::AwayManagerButton);
-    label(area, Layout::AwayGoalsHead);
-    label(area, Layout::AwayYellowsHead);
+    placedLabel(area, Layout::ManagerGoalsHead, Qt::AlignHCenter);
+    placedLabel(area, Layout::ManagerYellowsHead);
+    m_sheet.home.buttons[ManagerRow] = placedButton(area, Layout::HomeManagerButton);
+    m_sheet.home.names[ManagerRow] = placedTextBox(area, Layout::HomeManager, Qt::AlignLeft);
+    placedLabel(area, Layout::ManagerLabel, Qt::AlignHCenter);
+    m_sheet.away.names[ManagerRow] = placedTextBox(area, Layout::AwayManager, Qt::AlignRight);
+    m_sheet.away.buttons[ManagerRow] = placedButton(area, Layout::AwayManagerButton);
+    placedLabel(area, Layout::AwayGoalsHead);
+    placedLabel(area, Layout::AwayYellowsHead);
 }
 
 void ConsoleWindow::buildMiddleColumn(QWidget *area) {
-    m_kickOff = button(area, Layout::KickOff);
+    m_kickOff = placedButton(area, Layout::KickOff);
 
     m_sheet.optionGroup = new QButtonGroup(this);
     m_sheet.optionGroup->setExclusive(true);
@@ -254,10 +234,10 @@ void ConsoleWindow::buildMiddleColumn(QWidget *area) {
         addKindKey(option, ++number);
     }
 
-    m_cheer = button(area, Layout::Cheer);
-    m_nearMiss = button(area, Layout::NearMiss);
-    m_status = button(area, Layout::Status);
-    m_timeUp = button(area, Layout::TimeUp);
+    m_cheer = placedButton(area, Layout::Cheer);
+    m_nearMiss = placedButton(area, Layout::NearMiss);
+    m_status = placedButton(area, Layout::Status);
+    m_timeUp = placedButton(area, Layout::TimeUp);
 }
 
 void ConsoleWindow::buildReportBox(QWidget *area) {

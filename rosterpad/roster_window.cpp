@@ -5,6 +5,7 @@
 #include "common/control_place.h"
 #include "common/dialogs.h"
 #include "common/line_breaks.h"
+#include "common/placed_controls.h"
 #include "common/roster_folder.h"
 #include "common/row_tool_tip.h"
 #include "common/safe_save.h"
@@ -31,19 +32,6 @@ static_assert(Layout::PlayerRows == ManagerRow, "the roster's rows are the playe
 
 const QString Caption = QStringLiteral("Form1");
 const QString FileDialog = QStringLiteral("CommonDialog1");
-
-QLabel *label(QWidget *area, const ControlPlace &place, Qt::Alignment alignment) {
-    auto *l = new QLabel(place.caption, area);
-    l->setAlignment(alignment | Qt::AlignTop);
-    putInPlace(l, place);
-    return l;
-}
-
-QLineEdit *box(QWidget *area, const ControlPlace &place) {
-    auto *b = new QLineEdit(area);
-    putInPlace(b, place);
-    return b;
-}
 
 QAction *addCommand(QMenu *menu, const char *name, const QString &caption, QKeySequence shortcut) {
     QAction *action = menu->addAction(caption);
@@ -140,15 +128,15 @@ RosterWindow::RosterWindow(Dialogs *dialogs, QWidget *parent)
 RosterWindow::~RosterWindow() = default;
 
 void RosterWindow::buildLabels(QWidget *area) {
-    label(area, Layout::TeamHead, Qt::AlignRight);
-    label(area, Layout::ManagerHead, Qt::AlignHCenter);
+    placedLabel(area, Layout::TeamHead, Qt::AlignRight);
+    placedLabel(area, Layout::ManagerHead, Qt::AlignHCenter);
 }
 
 void RosterWindow::buildBoxes(QWidget *area) {
     for (int row = 0; row < Layout::PlayerRows; ++row)
-        m_boxes[row] = box(area, {Layout::PlayerBoxes, row});
-    m_boxes[ManagerRow] = box(area, Layout::ManagerBox);
-    m_boxes[TeamRow] = box(area, Layout::TeamBox);
+        m_boxes[row] = placedTextBox(area, {Layout::PlayerBoxes, row});
+    m_boxes[ManagerRow] = placedTextBox(area, Layout::ManagerBox);
+    m_boxes[TeamRow] = placedTextBox(area, Layout::TeamBox);
     for (int row = 0; row < RosterSize; ++row) {
         keepRowToolTip(m_boxes[row], rosterRowName(row));
         keepBeginningInView(m_boxes[row]);
