@@ -17,21 +17,9 @@ namespace {
 const QString Home = QStringLiteral("みなとFC");
 const QString Away = QStringLiteral("やまびこSC");
 
-StoryEntry told(StoryKind kind, Side side, int row, const QString &name, const QString &period,
-                const QString &clock) {
-    StoryEntry entry;
-    entry.kind = kind;
-    entry.side = side;
-    entry.row = row;
-    entry.name = name;
-    entry.period = period;
-    entry.clock = clock;
-    return entry;
-}
-
 StoryEntry substitution(Side side, int row, const QString &name, int onRow, const QString &onName,
                         const QString &period, const QString &clock) {
-    StoryEntry entry = told(StoryKind::Substitution, side, row, name, period, clock);
+    StoryEntry entry = storyEntry(StoryKind::Substitution, side, row, name, period, clock);
     entry.onRow = onRow;
     entry.onName = onName;
     return entry;
@@ -71,8 +59,8 @@ void MatchPostsTest::posts_data() {
 
     row("nothing yet", {}, "0", "0", {}, {});
     row("no goals",
-        {told(K::YellowCard, A, 4, "江口　拓", "1st", "31:02"),
-         told(K::FreeKick, H, 2, "松本　蒼", "1st", "8:00")},
+        {storyEntry(K::YellowCard, A, 4, "江口　拓", "1st", "31:02"),
+         storyEntry(K::FreeKick, H, 2, "松本　蒼", "1st", "8:00")},
         "0", "0", {}, {"警告  やまびこSC：江口　拓（前半32分）"});
 
     // The score comes from the labels, whatever the story holds.
@@ -80,23 +68,23 @@ void MatchPostsTest::posts_data() {
         "得点  みなとFC：斉藤　陸（前半24分、前半45+2分）、加藤　大翔（前半31分）",
         "得点  やまびこSC：小野寺　ジェイソン　龍之介（前半3分）"};
     row("a brace, home first",
-        {told(K::Goal, A, 9, "小野寺　ジェイソン　龍之介", "1st", "2:05"),
-         told(K::Goal, H, 5, "斉藤　陸", "1st", "23:41"),
-         told(K::Goal, H, 8, "加藤　大翔", "1st", "30:10"),
-         told(K::Goal, H, 5, "斉藤　陸", "1st", "46:41")},
+        {storyEntry(K::Goal, A, 9, "小野寺　ジェイソン　龍之介", "1st", "2:05"),
+         storyEntry(K::Goal, H, 5, "斉藤　陸", "1st", "23:41"),
+         storyEntry(K::Goal, H, 8, "加藤　大翔", "1st", "30:10"),
+         storyEntry(K::Goal, H, 5, "斉藤　陸", "1st", "46:41")},
         "2", "1", goals, goals);
 
     row("one side only",
-        {told(K::Goal, A, 3, "遠藤　瑞樹", "2nd", "0:40"),
-         told(K::CornerKick, H, 1, "木下　蒼", "2nd", "3:00")},
+        {storyEntry(K::Goal, A, 3, "遠藤　瑞樹", "2nd", "0:40"),
+         storyEntry(K::CornerKick, H, 1, "木下　蒼", "2nd", "3:00")},
         "0", "1", {"得点  やまびこSC：遠藤　瑞樹（後半1分）"},
         {"得点  やまびこSC：遠藤　瑞樹（後半1分）"});
 
     row("a second yellow",
-        {told(K::YellowCard, A, 4, "江口　拓", "1st", "31:02"),
-         told(K::YellowCard, H, 2, "松本　蒼", "1st", "40:00"),
-         told(K::SecondYellow, A, 4, "江口　拓", "2nd", "2:10"),
-         told(K::RedCard, A, 7, "近藤　遼", "2nd", "10:30")},
+        {storyEntry(K::YellowCard, A, 4, "江口　拓", "1st", "31:02"),
+         storyEntry(K::YellowCard, H, 2, "松本　蒼", "1st", "40:00"),
+         storyEntry(K::SecondYellow, A, 4, "江口　拓", "2nd", "2:10"),
+         storyEntry(K::RedCard, A, 7, "近藤　遼", "2nd", "10:30")},
         "0", "0", {},
         {"警告  みなとFC：松本　蒼（前半40分）", "警告  やまびこSC：江口　拓（前半32分）",
          "退場  やまびこSC：江口　拓（後半3分）、近藤　遼（後半11分）"});
@@ -104,7 +92,7 @@ void MatchPostsTest::posts_data() {
     // An OUT still waiting for its IN is no substitution.
     row("two substitutions",
         {substitution(H, 1, "木下　蒼", 18, "高田　翔", "2nd", "12:30"),
-         told(K::SubOut, A, 3, "遠藤　瑞樹", "2nd", "20:00"),
+         storyEntry(K::SubOut, A, 3, "遠藤　瑞樹", "2nd", "20:00"),
          substitution(H, 2, "松本　蒼", 19, "佐藤　健", "2nd", "30:00")},
         "0", "0", {},
         {"交代  みなとFC：木下　蒼→高田　翔（後半13分）、松本　蒼→佐藤　健（後半30分）"});
@@ -113,23 +101,23 @@ void MatchPostsTest::posts_data() {
     const QStringList renamed{
         "得点  みなとFC：斉藤　陸（前半10分、延長前半15+1分）、別の選手（後半5分）"};
     row("a row renamed",
-        {told(K::Goal, H, 5, "斉藤　陸", "1st", "9:10"),
-         told(K::Goal, H, 5, "別の選手", "2nd", "4:30"),
-         told(K::Goal, H, 5, "斉藤　陸", "Ex1st", "15:20")},
+        {storyEntry(K::Goal, H, 5, "斉藤　陸", "1st", "9:10"),
+         storyEntry(K::Goal, H, 5, "別の選手", "2nd", "4:30"),
+         storyEntry(K::Goal, H, 5, "斉藤　陸", "Ex1st", "15:20")},
         "3", "0", renamed, renamed);
 
     const QStringList wholeGoals{"得点  みなとFC：斉藤　陸（前半24分）、山本　湊（PK戦）",
                                  "得点  やまびこSC：小野寺　ジェイソン　龍之介（後半45分）"};
     row("a whole match, every heading on both sides",
-        {told(K::Goal, H, 5, "斉藤　陸", "1st", "23:41"),
-         told(K::YellowCard, A, 4, "江口　拓", "1st", "31:02"),
-         told(K::RedCard, H, 2, "松本　蒼", "1st", "44:00"),
+        {storyEntry(K::Goal, H, 5, "斉藤　陸", "1st", "23:41"),
+         storyEntry(K::YellowCard, A, 4, "江口　拓", "1st", "31:02"),
+         storyEntry(K::RedCard, H, 2, "松本　蒼", "1st", "44:00"),
          substitution(A, 3, "遠藤　瑞樹", 20, "石井　海", "2nd", "0:00"),
-         told(K::YellowCard, H, 6, "中村　蓮", "2nd", "5:05"),
-         told(K::Goal, A, 9, "小野寺　ジェイソン　龍之介", "2nd", "44:59"),
-         told(K::SecondYellow, A, 4, "江口　拓", "2nd", "46:00"),
+         storyEntry(K::YellowCard, H, 6, "中村　蓮", "2nd", "5:05"),
+         storyEntry(K::Goal, A, 9, "小野寺　ジェイソン　龍之介", "2nd", "44:59"),
+         storyEntry(K::SecondYellow, A, 4, "江口　拓", "2nd", "46:00"),
          substitution(H, 1, "木下　蒼", 18, "高田　翔", "2nd", "47:30"),
-         told(K::Goal, H, 7, "山本　湊", "PK", "0:10")},
+         storyEntry(K::Goal, H, 7, "山本　湊", "PK", "0:10")},
         "2", "1", wholeGoals,
         wholeGoals + QStringList{"警告  みなとFC：中村　蓮（後半6分）",
                                  "警告  やまびこSC：江口　拓（前半32分）",
@@ -143,25 +131,26 @@ void MatchPostsTest::posts_data() {
         "得点  みなとFC：斉藤　陸（前半3分、PK 前半24分）、江口　拓（OG 前半31分）",
         "得点  やまびこSC：松本　蒼（OG 後半2分）、江口　拓（後半10分）"};
     row("own goals and a penalty",
-        {told(K::Goal, H, 5, "斉藤　陸", "1st", "2:05"),
-         told(K::PenaltyGoal, H, 5, "斉藤　陸", "1st", "23:41"),
-         told(K::OwnGoal, A, 4, "江口　拓", "1st", "30:10"),
-         told(K::PenaltyMiss, A, 9, "遠藤　瑞樹", "1st", "40:00"),
-         told(K::OwnGoal, H, 2, "松本　蒼", "2nd", "1:10"),
-         told(K::Goal, A, 4, "江口　拓", "2nd", "9:30")},
+        {storyEntry(K::Goal, H, 5, "斉藤　陸", "1st", "2:05"),
+         storyEntry(K::PenaltyGoal, H, 5, "斉藤　陸", "1st", "23:41"),
+         storyEntry(K::OwnGoal, A, 4, "江口　拓", "1st", "30:10"),
+         storyEntry(K::PenaltyMiss, A, 9, "遠藤　瑞樹", "1st", "40:00"),
+         storyEntry(K::OwnGoal, H, 2, "松本　蒼", "2nd", "1:10"),
+         storyEntry(K::Goal, A, 4, "江口　拓", "2nd", "9:30")},
         "3", "2", ownGoals, ownGoals);
 
     // The kicks of the shoot-out are in the tally only.
     row("a shoot-out",
-        {told(K::Goal, A, 9, "遠藤　瑞樹", "2nd", "30:00"),
-         told(K::ShootOutScored, H, 5, "斉藤　陸", "PK", "1:00"),
-         told(K::ShootOutMissed, A, 9, "遠藤　瑞樹", "PK", "2:00"),
-         told(K::ShootOutScored, H, 2, "松本　蒼", "PK", "3:00"),
-         told(K::ShootOutScored, A, 4, "江口　拓", "PK", "4:00")},
+        {storyEntry(K::Goal, A, 9, "遠藤　瑞樹", "2nd", "30:00"),
+         storyEntry(K::ShootOutScored, H, 5, "斉藤　陸", "PK", "1:00"),
+         storyEntry(K::ShootOutMissed, A, 9, "遠藤　瑞樹", "PK", "2:00"),
+         storyEntry(K::ShootOutScored, H, 2, "松本　蒼", "PK", "3:00"),
+         storyEntry(K::ShootOutScored, A, 4, "江口　拓", "PK", "4:00")},
         "1", "1", {"得点  やまびこSC：遠藤　瑞樹（後半30分）"},
         {"得点  やまびこSC：遠藤　瑞樹（後半30分）"}, "（PK 2-1）");
-    row("a shoot-out of misses only", {told(K::ShootOutMissed, H, 5, "斉藤　陸", "PK", "1:00")},
-        "0", "0", {}, {}, "（PK 0-0）");
+    row("a shoot-out of misses only",
+        {storyEntry(K::ShootOutMissed, H, 5, "斉藤　陸", "PK", "1:00")}, "0", "0", {}, {},
+        "（PK 0-0）");
 }
 
 void MatchPostsTest::posts() {

@@ -39,39 +39,27 @@ LineFields samplePlayer(const QString &period, const QString &clock, const QStri
             {Player, player}};
 }
 
-StoryEntry sampleEntry(StoryKind kind, Side side, int row, const QString &name,
-                       const QString &period, const QString &clock) {
-    StoryEntry entry;
-    entry.kind = kind;
-    entry.side = side;
-    entry.row = row;
-    entry.name = name;
-    entry.period = period;
-    entry.clock = clock;
-    return entry;
-}
-
 MatchStory sampleStory() {
     using K = StoryKind;
     const Side H = Side::Home;
     const Side A = Side::Away;
-    StoryEntry substitution = sampleEntry(K::Substitution, H, 1, QStringLiteral("木下　蒼"),
-                                          QStringLiteral("2nd"), QStringLiteral("12:30"));
+    StoryEntry substitution = storyEntry(K::Substitution, H, 1, QStringLiteral("木下　蒼"),
+                                         QStringLiteral("2nd"), QStringLiteral("12:30"));
     substitution.onRow = 18;
     substitution.onName = QStringLiteral("高田　翔");
     MatchStory story{
-        sampleEntry(K::Goal, H, 5, QStringLiteral("斉藤　陸"), "1st", "23:41"),
-        sampleEntry(K::OwnGoal, A, 4, QStringLiteral("江口　拓"), "1st", "40:10"),
-        sampleEntry(K::YellowCard, A, 4, QStringLiteral("江口　拓"), "2nd", "2:10"),
+        storyEntry(K::Goal, H, 5, QStringLiteral("斉藤　陸"), "1st", "23:41"),
+        storyEntry(K::OwnGoal, A, 4, QStringLiteral("江口　拓"), "1st", "40:10"),
+        storyEntry(K::YellowCard, A, 4, QStringLiteral("江口　拓"), "2nd", "2:10"),
         substitution,
-        sampleEntry(K::PenaltyGoal, A, 9, QStringLiteral("遠藤　瑞樹"), "2nd", "29:30"),
-        sampleEntry(K::Goal, A, 9, QStringLiteral("遠藤　瑞樹"), "2nd", "44:20"),
-        sampleEntry(K::RedCard, A, 7, QStringLiteral("近藤　遼"), "2nd", "46:00"),
+        storyEntry(K::PenaltyGoal, A, 9, QStringLiteral("遠藤　瑞樹"), "2nd", "29:30"),
+        storyEntry(K::Goal, A, 9, QStringLiteral("遠藤　瑞樹"), "2nd", "44:20"),
+        storyEntry(K::RedCard, A, 7, QStringLiteral("近藤　遼"), "2nd", "46:00"),
     };
     for (int kick = 0; kick < 4; ++kick) {
-        story.append(sampleEntry(K::ShootOutScored, H, kick, QString(), "PK", "0:00"));
-        story.append(sampleEntry(kick < 3 ? K::ShootOutScored : K::ShootOutMissed, A, kick,
-                                 QString(), "PK", "0:00"));
+        story.append(storyEntry(K::ShootOutScored, H, kick, QString(), "PK", "0:00"));
+        story.append(storyEntry(kick < 3 ? K::ShootOutScored : K::ShootOutMissed, A, kick,
+                                QString(), "PK", "0:00"));
     }
     return story;
 }

@@ -8,17 +8,22 @@ bool StoryEntry::operator==(const StoryEntry &other) const {
            onName == other.onName;
 }
 
-void tellStory(MatchSheet &sheet, StoryKind kind, Side side, int row) {
-    if (!sheet.story)
-        return;
+StoryEntry storyEntry(StoryKind kind, Side side, int row, const QString &name,
+                      const QString &period, const QString &clock) {
     StoryEntry entry;
     entry.kind = kind;
     entry.side = side;
     entry.row = row;
-    entry.name = sheet.cells(side).names[row]->text();
-    entry.period = sheet.periodText();
-    entry.clock = sheet.clock->text();
-    sheet.story->append(entry);
+    entry.name = name;
+    entry.period = period;
+    entry.clock = clock;
+    return entry;
+}
+
+void tellStory(MatchSheet &sheet, StoryKind kind, Side side, int row) {
+    if (sheet.story)
+        sheet.story->append(storyEntry(kind, side, row, sheet.cells(side).names[row]->text(),
+                                       sheet.periodText(), sheet.clock->text()));
 }
 
 const StoryEntry *waitingSubOut(const MatchSheet &sheet, Side side) {

@@ -45,6 +45,10 @@ struct StoryEntry {
 // The story of the match (MatchStory: its entries, oldest first) is told by the player events,
 // as they change the sheet. Nothing is told when the sheet has no story.
 
+// The entry of an event of `kind` for the player `name` on `row` of `side`, at `period` and
+// `clock`.
+StoryEntry storyEntry(StoryKind kind, Side side, int row, const QString &name,
+                      const QString &period, const QString &clock);
 // Adds the event of `kind` for the player on `row` of `side`, with his name, the period and the
 // clock as the sheet shows them now.
 void tellStory(MatchSheet &sheet, StoryKind kind, Side side, int row);
