@@ -3,7 +3,7 @@
 # build (then a check of the Debian package made from it), the same suite under AddressSanitizer
 # and UndefinedBehaviorSanitizer (build-asan), a bounded fuzzing run (build-fuzz), and the
 # Windows build under Wine (build-windows: its Qt tests, its real-window tests, then a check of
-# its installer). The suites share one private X display, stopped however the tests end. Every
+# its installer and its zip). The suites share one private X display, stopped however the tests end. Every
 # part runs even when an earlier one failed; the exit status says if any did.
 set -eu
 cd "$(dirname "$0")"

@@ -81,7 +81,6 @@ WindowZoom::WindowZoom(QMainWindow *window, const ZoomedLayout &layout, QMenu *b
     setObjectName(QStringLiteral("zoom"));
     const QList<QWidget *> children =
         window->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    FontFitter fitter;
     for (QWidget *control : children) {
         const std::optional<TwipsRect> place = placeOf(control);
         if (!place)
@@ -93,11 +92,10 @@ WindowZoom::WindowZoom(QMainWindow *window, const ZoomedLayout &layout, QMenu *b
             connect(box, &QLineEdit::textChanged, this, [this, zoomed] {
                 setFontIfChanged(zoomed.control, fontThatFits(zoomed.control, zoomedFont(zoomed)));
             });
-        zoomControl(zoomed, fitter);
     }
     window->menuBar()->insertMenu(before ? before->menuAction() : nullptr, buildMenu());
     window->installEventFilter(this);
-    resizeWindow();
+    // The first fit places every control and sizes the window, once, at the zoom it picks.
     // Where the system places the window, it stands nowhere yet.
     fit(m_layout.place ? Placement::Written : Placement::SizeOnly);
 }
@@ -220,7 +218,8 @@ void WindowZoom::fit(Placement placement) {
     });
     if (zoom != m_inUse)
         showAt(zoom);
-    updateMenu();
+    else
+        updateMenu();
     if (placement == Placement::SizeOnly || m_window->isMaximized() || m_window->isFullScreen())
         return;
 

@@ -92,7 +92,7 @@ private:
     QMainWindow *m_window;
     ZoomedLayout m_layout;
     int m_chosen = 100;
-    int m_inUse = 100;
+    int m_inUse = 0; // nothing is zoomed before the first fit
     bool m_shown = false;
     QList<Zoomed> m_controls;
     QPointer<QScreen> m_screen;

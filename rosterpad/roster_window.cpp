@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -152,10 +151,7 @@ void RosterWindow::buildPreview(QWidget *area) {
     m_preview->setTabChangesFocus(true);
     connect(m_preview, &QPlainTextEdit::textChanged, this, &RosterWindow::noteChange);
 
-    const ControlPlace compose(Layout::Compose);
-    m_compose = new QPushButton(compose.caption, area);
-    putInPlace(m_compose, compose);
-    m_compose->setAutoDefault(false);
+    m_compose = placedButton(area, Layout::Compose);
     connect(m_compose, &QPushButton::clicked, this, &RosterWindow::composeRoster);
 }
 

@@ -1,6 +1,6 @@
 // layout_places.sh, which the scripts driving the real windows read, must list every control of
 // both windows at the place the window puts it. The places themselves are checked against the
-// description in tst_window and tst_rosterpad.
+// layout tables in tst_console_window and tst_rosterpad.
 #include "console/console_window.h"
 #include "rosterpad/roster_window.h"
 #include "tests/support/scripted_dialogs.h"

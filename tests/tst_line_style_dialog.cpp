@@ -1,3 +1,4 @@
+#include "common/shared_settings.h"
 #include "console/lines/line_style_dialog.h"
 #include "console/lines/style_settings.h"
 #include "tests/support/code_points.h"
@@ -199,10 +200,7 @@ void LineStyleDialogTest::windowKeepsTheChosenStyle() {
     console.click(console.playerButton(Side::Home, 5));
     COMPARE_TEXT(ConsoleFixture::clipboardText(),
                  QStringLiteral("前半24分  みなとFC  斉藤　陸  ゴール\uFF01"));
-    QCOMPARE(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kicktalk"),
-                       QStringLiteral("Kicktalk"))
-                 .value(QStringLiteral("lineStyle"))
-                 .toString(),
+    QCOMPARE(sharedSettings().value(QStringLiteral("lineStyle")).toString(),
              QStringLiteral("report"));
     // The style is no step of the match.
     QCOMPARE(console.window->undoStack().count(), 1);
@@ -220,9 +218,7 @@ void LineStyleDialogTest::cancelChangesNothing() {
     });
     console.find<QAction>(QStringLiteral("lineStyle"))->trigger();
     QCOMPARE(console.window->lineStyles().chosen, StyleChoice::Written);
-    QVERIFY(!QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kicktalk"),
-                       QStringLiteral("Kicktalk"))
-                 .contains(QStringLiteral("lineStyle")));
+    QVERIFY(!sharedSettings().contains(QStringLiteral("lineStyle")));
 }
 
 QTEST_MAIN(LineStyleDialogTest)

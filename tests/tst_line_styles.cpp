@@ -1,3 +1,4 @@
+#include "common/shared_settings.h"
 #include "console/lines/line_style.h"
 #include "console/lines/line_template.h"
 #include "console/lines/style_settings.h"
@@ -327,8 +328,7 @@ void LineStylesTest::templateProblems() {
 // The own templates come back as they were kept, line breaks and all; only those that differ
 // from the written ones stand in the file.
 void LineStylesTest::settingsRoundTrip() {
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kicktalk"),
-                       QStringLiteral("Kicktalk"));
+    QSettings settings = sharedSettings();
     settings.setValue(QStringLiteral("rosterFolder"), QStringLiteral("/somewhere"));
     settings.sync();
     LineStyles styles;
@@ -387,7 +387,7 @@ void LineStylesTest::damagedSettings() {
     QFETCH(StyleChoice, chosen);
     QFETCH(QString, goalHome);
     QFETCH(QStringList, told);
-    const QString path = m_settings->path() + QStringLiteral("/Kicktalk/Kicktalk.ini");
+    const QString path = sharedSettings().fileName();
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QVERIFY(writeFile(path, ini));
 
@@ -406,7 +406,7 @@ void LineStylesTest::damagedSettings() {
 
 // A window started on a damaged file says so once, composes as written, and leaves the file.
 void LineStylesTest::damagedSettingsAreToldOnce() {
-    const QString path = m_settings->path() + QStringLiteral("/Kicktalk/Kicktalk.ini");
+    const QString path = sharedSettings().fileName();
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QVERIFY(writeFile(path, "[General]\nlineStyle=custom\nlineRedCard={x}\n"));
     ConsoleFixture console;

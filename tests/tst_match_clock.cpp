@@ -465,6 +465,7 @@ void ClockTest::keysWorkWhereverTheFocusIs() {
     console.runFor(600 * 1000 + 400);
     console.dialogs.typed.append(QStringLiteral("44:50"));
     auto *widget = console.window.findChild<QWidget *>(focus);
+    QVERIFY(widget);
     widget->setFocus();
     QWidget *focused = QApplication::focusWidget();
     const auto texts = [&] {

@@ -273,10 +273,8 @@ void MatchLogTest::saveAsksBeforeReplacing() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("minato.txt"));
     const QByteArray roster("Roster\r\n");
-    if (there == QLatin1String("file")) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(roster) == roster.size());
-    }
+    if (there == QLatin1String("file"))
+        QVERIFY(writeFile(path, roster));
 #ifdef Q_OS_UNIX
     if (there == QLatin1String("pipe"))
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -304,9 +302,7 @@ void MatchLogTest::saveAsksBeforeReplacing() {
              : QStringList());
     QCOMPARE(QFileInfo(path).isFile(), !pipe);
     if (!pipe) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
+        const QByteArray bytes = fileBytes(path);
         QCOMPARE(bytes.startsWith("18:42:07  "), saved);
         if (!saved)
             QCOMPARE(bytes, roster);

@@ -130,6 +130,7 @@ void MenuEventsTest::menuKeyOpensTheSameMenu() {
     QPushButton *button = m_console->playerButton(Side::Away, Row);
     button->setFocus();
     QMenu *menu = openPlayerMenu(button, QContextMenuEvent::Keyboard);
+    QVERIFY(menu);
     QCOMPARE(menuItemTexts(menu), ThreeItems);
     menu->close();
 }

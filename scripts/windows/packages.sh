@@ -4,11 +4,11 @@
 set -eu
 . "$(dirname "$0")/../apt.sh"
 
-packages="cmake ninja-build dpkg-dev xz-utils zip
+packages="cmake ninja-build dpkg-dev xz-utils zip unzip
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
   qt6-base-dev-tools qt6-translations-l10n
   wine wine64 nsis icoutils librsvg2-bin
-  fonts-ipafont-gothic xvfb xauth xdotool xclip x11-utils imagemagick"
+  fonts-ipafont-gothic fonts-noto-cjk xvfb xauth xdotool xclip x11-utils imagemagick"
 
 sources=/etc/apt/sources.list.d/kicktalk-qt-source.sources
 need_sources=""
