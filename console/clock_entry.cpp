@@ -1,35 +1,21 @@
 #include "console/clock_entry.h"
 
 #include "common/quoted_text.h"
+#include "common/typed_text.h"
 
 #include <algorithm>
 #include <variant>
 
 namespace {
 
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\u3000';
-}
-
 bool isColon(QChar c) {
-    return c == u':' || c == u'\uFF1A';
+    return narrowed(c) == u':';
 }
 
 // A half-width or full-width digit's value, or -1.
 int digitValue(QChar c) {
-    if (c >= u'0' && c <= u'9')
-        return c.unicode() - u'0';
-    if (c >= u'\uFF10' && c <= u'\uFF19')
-        return c.unicode() - u'\uFF10';
-    return -1;
-}
-
-QStringView withoutBlanks(QStringView text) {
-    while (!text.isEmpty() && isBlank(text.front()))
-        text = text.mid(1);
-    while (!text.isEmpty() && isBlank(text.back()))
-        text.chop(1);
-    return text;
+    const char16_t digit = narrowed(c);
+    return digit >= u'0' && digit <= u'9' ? digit - u'0' : -1;
 }
 
 // The number a run of digits stands for; nothing when it is empty or holds anything else. A
@@ -51,7 +37,7 @@ enum class Fault { Unreadable, Seconds, TooLarge };
 
 // The seconds a clock text stands for, or what is wrong with it.
 std::variant<qint64, Fault> parse(QStringView text) {
-    text = withoutBlanks(text);
+    text = trimmedBlanks(text);
     const qsizetype colon = std::find_if(text.begin(), text.end(), isColon) - text.begin();
     const std::optional<qint64> minutes = number(text.left(colon));
     if (!minutes)
@@ -98,7 +84,7 @@ Problem clockEntryProblem(const QString &text) {
     case Fault::Unreadable:
         break;
     }
-    if (withoutBlanks(text).isEmpty())
+    if (trimmedBlanks(text).isEmpty())
         return QStringLiteral("時計の時間を") + wanted();
     return QStringLiteral("「%1」は時計の時間として読めません。").arg(quotedText(text)) + wanted();
 }

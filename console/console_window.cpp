@@ -23,7 +23,6 @@
 #include "console/operations/roster_load.h"
 #include "console/outlined_option.h"
 #include "console/undo/clock_step.h"
-#include "console/undo/kick_off_step.h"
 #include "console/undo/restore_step.h"
 #include "console/undo/sheet_step.h"
 #include "console/undo/typing_watcher.h"
@@ -250,11 +249,8 @@ void ConsoleWindow::buildReportBox(QWidget *area) {
 void ConsoleWindow::buildMenus() {
     QMenu *file = menuBar()->addMenu(QStringLiteral("コントロール"));
     file->setObjectName(QStringLiteral("file"));
-    QAction *log = file->addAction(QStringLiteral("実況ログ(&L)"));
-    log->setObjectName(QStringLiteral("log"));
-    log->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    log->setShortcutContext(Qt::WindowShortcut);
-    addAction(log);
+    QAction *log = addWindowItem(file, "log", QStringLiteral("実況ログ(&L)"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_L));
     connect(log, &QAction::triggered, this, [this] { showLog(); });
     QAction *restore = file->addAction(QStringLiteral("前回の試合を復元(&R)"));
     restore->setObjectName(QStringLiteral("restore"));
@@ -267,11 +263,8 @@ void ConsoleWindow::buildMenus() {
     file->addSeparator();
     addStyleItem(file);
     file->addSeparator();
-    m_close = file->addAction(QStringLiteral("閉じる(&C)"));
-    m_close->setObjectName(QStringLiteral("close"));
-    m_close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    m_close->setShortcutContext(Qt::WindowShortcut);
-    addAction(m_close); // keeps the shortcut alive while the menu is closed
+    m_close = addWindowItem(file, "close", QStringLiteral("閉じる(&C)"),
+                            QKeySequence(Qt::CTRL | Qt::Key_C));
 
     QMenu *edit = menuBar()->addMenu(QStringLiteral("編集"));
     edit->setObjectName(QStringLiteral("edit"));
@@ -344,9 +337,7 @@ void ConsoleWindow::addPostItems(QMenu *menu) {
             menu, post.name, post.step + QStringLiteral("(&") + post.accessKey + u')', post.key);
         connect(item, &QAction::triggered, this,
                 [this, step = post.step, report, compose = post.compose] {
-                    runOperation([&] {
-                        return captureStep(m_sheet, step, report, [&] { compose(m_sheet); });
-                    });
+                    runSheetStep(step, report, [&] { compose(m_sheet); });
                 });
     }
 }
@@ -446,11 +437,21 @@ void ConsoleWindow::closeTypingFirst(QMenu *edit, QAction *undo, QAction *redo) 
 }
 
 void ConsoleWindow::runOperation(const std::function<std::unique_ptr<QUndoCommand>()> &operation) {
+    bool pushed = false;
     m_typing->runProgramWrite([&] {
-        if (std::unique_ptr<QUndoCommand> step = operation())
-            m_undoStack->push(step.release());
+        if (std::unique_ptr<QUndoCommand> step = operation()) {
+            m_undoStack->push(step.release()); // the stack's indexChanged saves the match
+            pushed = true;
+        }
     });
-    saveMatch();
+    // A copy that changed no cell changes the log all the same.
+    if (!pushed)
+        saveMatch();
+}
+
+void ConsoleWindow::runSheetStep(const QString &name, const QList<SheetPlace> &places,
+                                 const std::function<void()> &change) {
+    runOperation([&] { return captureStep(m_sheet, name, places, change); });
 }
 
 // A player event's step is named by the selected kind's caption and the player's name.
@@ -458,10 +459,8 @@ void ConsoleWindow::runPlayerEvent(Side side, int row) {
     const std::optional<EventKind> kind = m_sheet.selectedKind();
     const QString caption = kind ? m_sheet.options[static_cast<int>(*kind)]->text() : QString();
     const QString name = caption + u' ' + m_sheet.cells(side).names[row]->text();
-    runOperation([&] {
-        return captureStep(m_sheet, name, playerEventPlaces(m_sheet, side, row),
-                           [&] { recordPlayerEvent(m_sheet, side, row, *m_dialogs); });
-    });
+    runSheetStep(name, playerEventPlaces(m_sheet, side, row),
+                 [&] { recordPlayerEvent(m_sheet, side, row, *m_dialogs); });
 }
 
 void ConsoleWindow::addPlayerMenus() {
@@ -494,10 +493,8 @@ void ConsoleWindow::showPlayerMenu(Side side, int row, const QPoint &at) {
 // A step named by the menu item and the player's name, like a click's.
 void ConsoleWindow::runMenuEvent(Side side, int row, MenuEvent event) {
     const QString name = menuEventText(event) + u' ' + m_sheet.cells(side).names[row]->text();
-    runOperation([&] {
-        return captureStep(m_sheet, name, menuEventPlaces(m_sheet, side, row),
-                           [&] { recordMenuEvent(m_sheet, side, row, event, *m_dialogs); });
-    });
+    runSheetStep(name, menuEventPlaces(m_sheet, side, row),
+                 [&] { recordMenuEvent(m_sheet, side, row, event, *m_dialogs); });
 }
 
 void ConsoleWindow::bindEvents() {
@@ -513,9 +510,8 @@ void ConsoleWindow::bindEvents() {
     // side, and note what the operation can change.
     auto onClick = [this](QPushButton *b, const QString &side, auto places, auto operation) {
         const QString step = side.isEmpty() ? b->text() : b->text() + u' ' + side;
-        connect(b, &QPushButton::clicked, this, [this, step, places, operation] {
-            runOperation([&] { return captureStep(m_sheet, step, places, operation); });
-        });
+        connect(b, &QPushButton::clicked, this,
+                [this, step, places, operation] { runSheetStep(step, places, operation); });
     };
     const QList<SheetPlace> report = reportPlaces(m_sheet);
     onClick(m_status, QString(), report, [this] { statusReport(m_sheet); });

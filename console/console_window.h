@@ -17,6 +17,7 @@
 
 class MatchLog;
 class MatchLogWindow;
+struct SheetPlace;
 class QMenu;
 class QPushButton;
 class QRadioButton;
@@ -63,6 +64,9 @@ public:
     // goes on the undo stack, after the step of the typing before it, and the match goes to the
     // recovery file.
     void runOperation(const std::function<std::unique_ptr<QUndoCommand>()> &operation);
+    // An operation that changes nothing on the sheet outside `places`, as the step `name`.
+    void runSheetStep(const QString &name, const QList<SheetPlace> &places,
+                      const std::function<void()> &change);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

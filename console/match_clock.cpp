@@ -69,8 +69,7 @@ QDateTime MatchClock::kickOffTime() const {
 
 void MatchClock::resumeFrom(const QDateTime &kickOff) {
     const qint64 passedMs = qMax<qint64>(0, kickOff.msecsTo(m_wallNow()));
-    countFrom(m_now() - passedMs);
-    refresh();
+    showFrom(m_now() - passedMs);
 }
 
 void MatchClock::countFrom(qint64 phaseStartMs) {

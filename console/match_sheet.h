@@ -80,7 +80,7 @@ struct MatchSheet {
     std::array<QRadioButton *, 9> options{}; // Option1(0..8)
     QButtonGroup *optionGroup = nullptr;
     QPlainTextEdit *report = nullptr; // Text1
-    MatchLog *log = nullptr;          // where copyReport notes each copy, when set
+    MatchLog *log = nullptr;          // where the copies are noted, when set
     MatchStory *story = nullptr;      // where the player events tell the story, when set
     const LineStyle *style = nullptr; // the lines' templates; when unset, the lines as written
 

@@ -1,5 +1,7 @@
 #include "console/operations/goal_count.h"
 
+#include "common/typed_text.h"
+
 namespace {
 
 // How far the digits after the point lie from a whole number.
@@ -14,28 +16,8 @@ struct Decimal {
 // Any whole part at least this large rounds far outside the goal range, whatever follows.
 constexpr qint64 FarOutOfRange = 1'000'000;
 
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\u3000';
-}
-
-// The ASCII character a fullwidth form (U+FF01..U+FF5E) stands for; other characters as they are.
-char16_t narrowed(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 0xFF01 && u <= 0xFF5E) ? char16_t(u - 0xFEE0) : u;
-}
-
 bool isAsciiDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
-}
-
-QStringView trimmedBlanks(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 Fraction classify(int firstDigit, bool laterNonZero) {

@@ -87,9 +87,10 @@ QString sideLine(const MatchStory &story, const Section &section, Side side, con
     return section.heading + QStringLiteral("  ") + team + u'：' + players.join(u'、');
 }
 
-void composePost(MatchSheet &sheet, LineKind kind) {
-    const LineFields fields = postFields(sheetStory(sheet), matchScore(sheet));
-    sheet.setReportText(sheetLine(sheet, kind, fields));
+// Puts a post composed from the sheet into the report box, and copies it.
+void reportPost(MatchSheet &sheet,
+                QString (*post)(const MatchStory &, const MatchScore &, const LineStyle &)) {
+    sheet.setReportText(post(sheetStory(sheet), matchScore(sheet), sheetStyle(sheet)));
     sheet.copyReport();
 }
 
@@ -119,9 +120,9 @@ QString fullTimePost(const MatchStory &story, const MatchScore &score, const Lin
 }
 
 void halfTimeReport(MatchSheet &sheet) {
-    composePost(sheet, LineKind::HalfTime);
+    reportPost(sheet, halfTimePost);
 }
 
 void fullTimeReport(MatchSheet &sheet) {
-    composePost(sheet, LineKind::FullTime);
+    reportPost(sheet, fullTimePost);
 }

@@ -183,19 +183,20 @@ void recordPlayerEvent(MatchSheet &sheet, Side side, int row, Dialogs &dialogs) 
 }
 
 QString menuEventText(MenuEvent event) {
+    // The item is named as its line is in the style dialog.
     switch (event) {
     case MenuEvent::OwnGoal:
-        return QStringLiteral("オウンゴール");
+        return templateInfo(LineKind::OwnGoal).label;
     case MenuEvent::PenaltyGoal:
-        return QStringLiteral("PKで得点");
+        return templateInfo(LineKind::PenaltyGoal).label;
     case MenuEvent::PenaltyMiss:
-        return QStringLiteral("PK失敗");
+        return templateInfo(LineKind::PenaltyMiss).label;
     case MenuEvent::ShootOutScored:
-        return QStringLiteral("PK戦 成功");
+        return templateInfo(LineKind::ShootOutScored).label;
     case MenuEvent::ShootOutMissed:
         break;
     }
-    return QStringLiteral("PK戦 失敗");
+    return templateInfo(LineKind::ShootOutMissed).label;
 }
 
 QList<MenuEvent> menuEvents(const MatchSheet &sheet, Side side, int row) {

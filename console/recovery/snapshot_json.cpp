@@ -1,10 +1,9 @@
 #include "console/recovery/snapshot_json.h"
 
-#include "console/clock_entry.h"
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <iterator>
@@ -218,7 +217,10 @@ StoryEntry storyEntryFromJson(const QJsonValue &value, int version) {
     entry.name = text(object, "name");
     entry.period = text(object, "period");
     entry.clock = text(object, "clock");
-    if (!clockTextSeconds(entry.clock))
+    // As the clock shows itself, whatever its minutes: a clock left running for a week is no
+    // damage.
+    static const QRegularExpression shown(QStringLiteral("^[0-9]+:[0-5][0-9]$"));
+    if (!shown.match(entry.clock).hasMatch())
         throw Damaged();
     if (entry.kind == StoryKind::Substitution) {
         entry.onRow = playerRowFromJson(object, "onRow");

@@ -7,14 +7,16 @@ namespace {
 // The id of a nudge, the one step that merges with the one before it.
 constexpr int NudgeId = 0x4e756467;
 
-QString stepName(const MatchClock &clock) {
+QString stepName(const MatchClock &clock, ClockStep::Change change) {
+    if (change == ClockStep::Change::KickOff)
+        return QStringLiteral("Kick Off");
     return QStringLiteral("時計 ") + clock.text();
 }
 
 } // namespace
 
 ClockStep::ClockStep(MatchClock &clock, Change change, qint64 startBefore, qint64 startAfter)
-    : UndoStep(stepName(clock))
+    : UndoStep(stepName(clock, change))
     , m_clock(clock)
     , m_change(change)
     , m_startBefore(startBefore)
@@ -33,11 +35,18 @@ bool ClockStep::mergeWith(const QUndoCommand *other) {
 }
 
 void ClockStep::takeBack() {
-    m_clock.showFrom(m_startBefore);
+    countFrom(m_startBefore);
 }
 
 void ClockStep::makeAgain() {
-    m_clock.showFrom(m_startAfter);
+    countFrom(m_startAfter);
+}
+
+void ClockStep::countFrom(qint64 start) {
+    if (m_change == Change::KickOff)
+        m_clock.countFrom(start);
+    else
+        m_clock.showFrom(start);
 }
 
 std::unique_ptr<ClockStep> captureClockChange(MatchClock &clock, ClockStep::Change change,
@@ -47,4 +56,8 @@ std::unique_ptr<ClockStep> captureClockChange(MatchClock &clock, ClockStep::Chan
     if (clock.phaseStart() == before)
         return nullptr;
     return std::make_unique<ClockStep>(clock, change, before, clock.phaseStart());
+}
+
+std::unique_ptr<ClockStep> captureKickOff(MatchClock &clock) {
+    return captureClockChange(clock, ClockStep::Change::KickOff, [&] { clock.kickOff(); });
 }

@@ -42,18 +42,16 @@ const TypingWatcher::Cell *TypingWatcher::cellHolding(const QWidget *widget) con
 
 void TypingWatcher::focusMoved(QWidget *now) {
     const Cell *cell = cellHolding(now);
-    if (m_visited && cell && cell->place.cell == m_visited->place.cell)
+    if (cell && cell == m_visited)
         return; // into the period box's list or back
     close();
     visit(cell);
 }
 
 void TypingWatcher::visit(const Cell *cell) {
-    m_visited.reset();
-    if (!cell)
-        return;
-    m_visited = *cell;
-    m_noted = std::get<QString>(readPlace(cell->place));
+    m_visited = cell;
+    if (cell)
+        m_noted = std::get<QString>(readPlace(cell->place));
 }
 
 void TypingWatcher::close() {

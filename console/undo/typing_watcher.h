@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 #include <utility>
 
 class QUndoStack;
@@ -49,6 +48,6 @@ private:
     MatchSheet &m_sheet;
     QUndoStack &m_stack;
     QHash<const QWidget *, Cell> m_cells;
-    std::optional<Cell> m_visited;
+    const Cell *m_visited = nullptr; // in m_cells, which never changes after the start
     QString m_noted; // the visited cell's text when the visit began or the program last wrote
 };
