@@ -195,6 +195,7 @@ private slots:
     void restoreIsOneStep();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
+    void clockOfManyMinutesIsRead();
     void writeCutShortByAKill();
     void noEarlierMatch();
     void operationIsOnDiskWhenItReturns();
@@ -551,6 +552,30 @@ void RecoveryTest::unreadableFileChangesNothing() {
     QVERIFY(takeSnapshot(console.sheet(), console.window->log(), console.window->clock()) ==
             before);
     QCOMPARE(fileBytes(path), bytes);
+}
+
+// The clock has no last minute: an event told at 10000:00, after a week without a kick-off,
+// reads back as any other.
+void RecoveryTest::clockOfManyMinutesIsRead() {
+    QByteArray bytes;
+    {
+        FakeClocks clocks;
+        Console console(clocks);
+        fillNamesAndEvents(console);
+        bytes = fileBytes(firstMatchFile());
+    }
+    QDir(RecoveryFiles::folder()).removeRecursively();
+    QVERIFY(bytes.contains("\"clock\":\"0:00\""));
+    bytes.replace("\"clock\":\"0:00\"", "\"clock\":\"10000:00\"");
+    writeMatchFile(matchPath(QStringLiteral("20240601-170000-000")) +
+                       QStringLiteral("/0000000007.json"),
+                   bytes);
+
+    Console console(m_clocks);
+    console.restore();
+    QCOMPARE(console.dialogs.messages, QStringList());
+    QVERIFY(!console.sheet().story->isEmpty());
+    COMPARE_TEXT(console.sheet().story->constFirst().clock, QStringLiteral("10000:00"));
 }
 
 void RecoveryTest::writeCutShortByAKill() {
