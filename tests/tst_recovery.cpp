@@ -109,6 +109,20 @@ void fillNamesAndEvents(Console &console) {
     sheet.period->setEditText(QStringLiteral("2nd"));
 }
 
+// The recovery file of a run that filled the names and recorded events, with its folder gone
+// again: the bytes of a good file, to be changed and put in place by a case.
+QByteArray filledMatchFile() {
+    QByteArray bytes;
+    {
+        FakeClocks clocks;
+        Console console(clocks);
+        fillNamesAndEvents(console);
+        bytes = fileBytes(firstMatchFile());
+    }
+    QDir(RecoveryFiles::folder()).removeRecursively();
+    return bytes;
+}
+
 // Compares two consoles cell by cell, through their widgets.
 void compareSheets(MatchSheet &restored, MatchSheet &original) {
     for (Side side : {Side::Home, Side::Away}) {
@@ -492,14 +506,7 @@ void RecoveryTest::restoreIsOneStep() {
 void RecoveryTest::unreadableFileChangesNothing_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("why");
-    QByteArray good;
-    {
-        FakeClocks clocks;
-        Console console(clocks);
-        fillNamesAndEvents(console);
-        good = fileBytes(firstMatchFile());
-    }
-    QDir(RecoveryFiles::folder()).removeRecursively();
+    const QByteArray good = filledMatchFile();
     QTest::newRow("cut short") << good.left(good.size() / 2) << "壊れている";
     QTest::newRow("empty") << QByteArray() << "壊れている";
     QTest::newRow("binary") << QByteArray("\x00\xff\xfe{", 4) << "壊れている";
@@ -557,14 +564,7 @@ void RecoveryTest::unreadableFileChangesNothing() {
 // The clock has no last minute: an event told at 10000:00, after a week without a kick-off,
 // reads back as any other.
 void RecoveryTest::clockOfManyMinutesIsRead() {
-    QByteArray bytes;
-    {
-        FakeClocks clocks;
-        Console console(clocks);
-        fillNamesAndEvents(console);
-        bytes = fileBytes(firstMatchFile());
-    }
-    QDir(RecoveryFiles::folder()).removeRecursively();
+    QByteArray bytes = filledMatchFile();
     QVERIFY(bytes.contains("\"clock\":\"0:00\""));
     bytes.replace("\"clock\":\"0:00\"", "\"clock\":\"10000:00\"");
     writeMatchFile(matchPath(QStringLiteral("20240601-170000-000")) +
