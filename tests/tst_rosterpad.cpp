@@ -1079,6 +1079,40 @@ private slots:
         QCOMPARE(dialogs.chooseFileToOpen(Dialog, m_dir->path(), QString()), path(chosen));
     }
 
+    // Qt's own save dialog: a name typed with an extension of its own is saved as typed, one
+    // without gets ".txt".
+    void theRealSaveDialogKeepsATypedExtension_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("no extension") << "away"
+                                      << "away.txt";
+        QTest::newRow("its own") << "away.csv"
+                                 << "away.csv";
+        QTest::newRow(".txt") << "away.txt"
+                              << "away.txt";
+        QTest::newRow("two dots") << "away.v2.txt"
+                                  << "away.v2.txt";
+    }
+
+    void theRealSaveDialogKeepsATypedExtension() {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        WidgetDialogs dialogs(m_pad->window.get());
+        QTimer::singleShot(0, m_pad->window.get(), [&] {
+            auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
+            QTRY_VERIFY(dialog && QApplication::activeModalWidget() == dialog);
+            QTimer::singleShot(2000, dialog,
+                               [dialog] { static_cast<QDialog *>(dialog)->reject(); });
+            dialog->activateWindow();
+            QTRY_VERIFY(dialog->isActiveWindow());
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name->setFocus();
+            QTest::keyClicks(name, typed);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QCOMPARE(dialogs.chooseFileToSave(Dialog, m_dir->path(), QString()), path(chosen));
+    }
+
 private:
     void answerWith(const QStringList &paths) {
         m_pad->dialogs.answers.append(paths);
