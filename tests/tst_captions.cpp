@@ -216,10 +216,7 @@ private slots:
     }
 
     void everyTextFitsItsControl() {
-        QFETCH(bool, console);
-        QFETCH(QString, family);
-        QFETCH(int, zoom);
-        const std::unique_ptr<QMainWindow> window = shownWindow(console, family, zoom);
+        const std::unique_ptr<QMainWindow> window = windowOfTheRow();
         QVERIFY(window);
         const QStringList cut = cutTexts(window.get());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
@@ -230,10 +227,7 @@ private slots:
     }
 
     void buttonsAlikeShareOneSize() {
-        QFETCH(bool, console);
-        QFETCH(QString, family);
-        QFETCH(int, zoom);
-        const std::unique_ptr<QMainWindow> window = shownWindow(console, family, zoom);
+        const std::unique_ptr<QMainWindow> window = windowOfTheRow();
         QVERIFY(window);
         const QStringList uneven = unevenCaptions(window.get());
         QVERIFY2(uneven.isEmpty(), qPrintable(uneven.join(QStringLiteral("; "))));
@@ -265,9 +259,13 @@ private:
         }
     }
 
-    // `console` (Kicktalk) or Rosterpad, shown in `family` (the programs' own font where empty)
-    // and zoomed to `zoom`, Kicktalk with the widest texts of a match in its small cells.
-    std::unique_ptr<QMainWindow> shownWindow(bool console, const QString &family, int zoom) {
+    // The window of the data row (Kicktalk or Rosterpad), shown in its font (the programs' own
+    // where the row names none) and zoomed as it says, Kicktalk with the widest texts of a match
+    // in its small cells.
+    std::unique_ptr<QMainWindow> windowOfTheRow() {
+        QFETCH(bool, console);
+        QFETCH(QString, family);
+        QFETCH(int, zoom);
         if (!family.isEmpty()) {
             QFont font = m_programsFont;
             font.setFamilies({family});

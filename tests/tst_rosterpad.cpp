@@ -1059,23 +1059,7 @@ private slots:
         for (const QString &file : files)
             QVERIFY(writeFile(path(file), rosterFile(numbered(QStringLiteral("n")))));
         WidgetDialogs dialogs(m_pad->window.get());
-        QTimer::singleShot(0, m_pad->window.get(), [&] {
-            auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
-            QTRY_VERIFY(dialog && QApplication::activeModalWidget() == dialog);
-            // A refusal would show a message over the dialog: the dialog closes whatever happens.
-            QTimer::singleShot(2000, dialog, [dialog] {
-                if (QWidget *message = QApplication::activeModalWidget(); message != dialog)
-                    message->close();
-                static_cast<QDialog *>(dialog)->reject();
-            });
-            // Typed as the operator types: into the name field of the active dialog.
-            dialog->activateWindow();
-            QTRY_VERIFY(dialog->isActiveWindow());
-            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            name->setFocus();
-            QTest::keyClicks(name, typed);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
+        typeIntoTheRealDialog(typed);
         QCOMPARE(dialogs.chooseFileToOpen(Dialog, m_dir->path(), QString()), path(chosen));
     }
 
@@ -1098,11 +1082,23 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, chosen);
         WidgetDialogs dialogs(m_pad->window.get());
-        QTimer::singleShot(0, m_pad->window.get(), [&] {
+        typeIntoTheRealDialog(typed);
+        QCOMPARE(dialogs.chooseFileToSave(Dialog, m_dir->path(), QString()), path(chosen));
+    }
+
+private:
+    // Types `typed` into the real file dialog about to show, as the operator types: into the
+    // name field of the active dialog, then Enter.
+    void typeIntoTheRealDialog(const QString &typed) {
+        QTimer::singleShot(0, m_pad->window.get(), [this, typed] {
             auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
             QTRY_VERIFY(dialog && QApplication::activeModalWidget() == dialog);
-            QTimer::singleShot(2000, dialog,
-                               [dialog] { static_cast<QDialog *>(dialog)->reject(); });
+            // A refusal would show a message over the dialog: the dialog closes whatever happens.
+            QTimer::singleShot(2000, dialog, [dialog] {
+                if (QWidget *message = QApplication::activeModalWidget(); message != dialog)
+                    message->close();
+                static_cast<QDialog *>(dialog)->reject();
+            });
             dialog->activateWindow();
             QTRY_VERIFY(dialog->isActiveWindow());
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -1110,10 +1106,8 @@ private slots:
             QTest::keyClicks(name, typed);
             QTest::keyClick(name, Qt::Key_Return);
         });
-        QCOMPARE(dialogs.chooseFileToSave(Dialog, m_dir->path(), QString()), path(chosen));
     }
 
-private:
     void answerWith(const QStringList &paths) {
         m_pad->dialogs.answers.append(paths);
     }
