@@ -1,8 +1,8 @@
 #include "bench/layout_floor_window.h"
 
-#include "common/control_place.h"
-#include "common/placed_controls.h"
-#include "common/text_room.h"
+#include "common/controls/control_place.h"
+#include "common/controls/placed_controls.h"
+#include "common/controls/text_room.h"
 #include "console/console_layout.h"
 #include "console/console_look.h"
 

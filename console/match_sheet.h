@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/side.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -22,15 +24,6 @@ struct StoryEntry;
 // The story of the match: the player events that changed the sheet, oldest first
 // (console/story/match_story.h).
 using MatchStory = QList<StoryEntry>;
-
-enum class Side { Home, Away };
-
-inline Side otherSide(Side side) {
-    return side == Side::Home ? Side::Away : Side::Home;
-}
-
-// How the console names a side to the operator: "ホーム" or "アウェイ".
-QString sideWord(Side side);
 
 // The event kinds in the order of the option buttons Option1(0..8).
 enum class EventKind {

@@ -1,7 +1,7 @@
 // Qt's own texts in dialogs (their buttons, the line edits' context menu) speak Japanese under
 // a Japanese locale: on Linux from Qt's installed translations, on Windows from the
 // translations folder beside the program. ctest runs this test under a Japanese locale.
-#include "common/app_setup.h"
+#include "common/app/app_setup.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "common/codepage932.h"
+#include "common/text/codepage932.h"
 
 #include <QtTest>
 

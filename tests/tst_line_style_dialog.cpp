@@ -1,4 +1,4 @@
-#include "common/shared_settings.h"
+#include "common/files/shared_settings.h"
 #include "console/lines/line_style_dialog.h"
 #include "console/lines/style_settings.h"
 #include "tests/support/code_points.h"

@@ -1,4 +1,4 @@
-#include "common/shared_settings.h"
+#include "common/files/shared_settings.h"
 #include "console/lines/line_style.h"
 #include "console/lines/line_template.h"
 #include "console/lines/style_settings.h"

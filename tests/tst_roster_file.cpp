@@ -1,5 +1,5 @@
-#include "common/codepage932.h"
-#include "common/roster_file.h"
+#include "common/roster/roster_file.h"
+#include "common/text/codepage932.h"
 #include "tests/support/code_points.h"
 #include "tests/support/files.h"
 #include "tests/support/result_text.h"

@@ -1,4 +1,4 @@
-#include "common/roster_folder.h"
+#include "common/roster/roster_folder.h"
 #include "rosterpad/roster_window.h"
 #include "tests/support/console_fixture.h"
 #include "tests/support/temporary_settings.h"

@@ -1,4 +1,4 @@
-#include "common/roster_file.h"
+#include "common/roster/roster_file.h"
 #include "console/operations/roster_load.h"
 #include "tests/support/console_fixture.h"
 #include "tests/support/files.h"

@@ -1,5 +1,5 @@
-#include "common/line_breaks.h"
-#include "common/roster_folder.h"
+#include "common/roster/roster_folder.h"
+#include "common/text/line_breaks.h"
 #include "tests/support/code_points.h"
 #include "tests/support/files.h"
 #include "tests/support/rosterpad_fixture.h"

@@ -1,7 +1,7 @@
 #include "console/lines/line_style_dialog.h"
 
-#include "common/box_text.h"
-#include "common/line_breaks.h"
+#include "common/controls/box_text.h"
+#include "common/text/line_breaks.h"
 #include "console/lines/line_template.h"
 #include "console/lines/match_minute.h"
 #include "console/lines/sheet_lines.h"

@@ -1,7 +1,7 @@
 #include "console/lines/style_settings.h"
 
-#include "common/quoted_text.h"
-#include "common/shared_settings.h"
+#include "common/files/shared_settings.h"
+#include "common/text/quoted_text.h"
 #include "console/lines/line_template.h"
 
 #include <QDir>

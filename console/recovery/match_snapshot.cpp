@@ -1,6 +1,6 @@
 #include "console/recovery/match_snapshot.h"
 
-#include "common/box_text.h"
+#include "common/controls/box_text.h"
 #include "console/match_clock.h"
 
 #include <QComboBox>

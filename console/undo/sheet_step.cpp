@@ -1,6 +1,6 @@
 #include "console/undo/sheet_step.h"
 
-#include "common/box_text.h"
+#include "common/controls/box_text.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "console/undo/typing_watcher.h"
 
-#include "common/roster_file.h"
+#include "common/roster/roster_file.h"
 
 #include <QApplication>
 #include <QComboBox>

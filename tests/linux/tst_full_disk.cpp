@@ -3,7 +3,7 @@
 // anything else runs, so that they vanish with it whatever happens; that needs root (CI runs as
 // root), and without it every case skips.
 
-#include "common/roster_file.h"
+#include "common/roster/roster_file.h"
 #include "console/console_window.h"
 #include "console/log/match_log_window.h"
 #include "console/recovery/recovery_files.h"
