@@ -131,7 +131,7 @@ LineStyleDialog::LineStyleDialog(const LineStyles &styles, QWidget *parent)
 
     m_choice = new QComboBox(this);
     m_choice->setObjectName(QStringLiteral("style"));
-    for (StyleChoice choice : {StyleChoice::Written, StyleChoice::Report, StyleChoice::Own})
+    for (StyleChoice choice : {StyleChoice::Written, StyleChoice::Bulletin, StyleChoice::Own})
         m_choice->addItem(styleName(choice));
     m_choice->setCurrentIndex(static_cast<int>(m_styles.chosen));
     auto *choiceLabel = plainLabel(this, QStringLiteral("文面(&S)："));
@@ -139,14 +139,14 @@ LineStyleDialog::LineStyleDialog(const LineStyles &styles, QWidget *parent)
     m_copyWritten =
         new QPushButton(QStringLiteral("「%1」を写す").arg(styleName(StyleChoice::Written)), this);
     m_copyWritten->setObjectName(QStringLiteral("copyWritten"));
-    m_copyReport =
-        new QPushButton(QStringLiteral("「%1」を写す").arg(styleName(StyleChoice::Report)), this);
-    m_copyReport->setObjectName(QStringLiteral("copyReport"));
+    m_copyBulletin =
+        new QPushButton(QStringLiteral("「%1」を写す").arg(styleName(StyleChoice::Bulletin)), this);
+    m_copyBulletin->setObjectName(QStringLiteral("copyBulletin"));
     auto *top = new QHBoxLayout;
     top->addWidget(choiceLabel);
     top->addWidget(m_choice);
     top->addWidget(m_copyWritten);
-    top->addWidget(m_copyReport);
+    top->addWidget(m_copyBulletin);
     top->addStretch();
 
     auto *hint = plainLabel(
@@ -183,7 +183,7 @@ LineStyleDialog::LineStyleDialog(const LineStyles &styles, QWidget *parent)
         showStyle();
     });
     connect(m_copyWritten, &QPushButton::clicked, this, [this] { copyIntoOwn(writtenStyle()); });
-    connect(m_copyReport, &QPushButton::clicked, this, [this] { copyIntoOwn(reportStyle()); });
+    connect(m_copyBulletin, &QPushButton::clicked, this, [this] { copyIntoOwn(bulletinStyle()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     offerFields(m_current);
@@ -300,7 +300,7 @@ void LineStyleDialog::showStyle() {
     }
     m_showing = false;
     m_copyWritten->setEnabled(own);
-    m_copyReport->setEnabled(own);
+    m_copyBulletin->setEnabled(own);
     m_insert->setEnabled(own);
     refresh();
 }

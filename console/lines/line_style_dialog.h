@@ -59,7 +59,7 @@ private:
     bool m_showing = false;                  // the boxes are being filled, not edited
     QComboBox *m_choice = nullptr;
     QPushButton *m_copyWritten = nullptr;
-    QPushButton *m_copyReport = nullptr;
+    QPushButton *m_copyBulletin = nullptr;
     QListWidget *m_fields = nullptr;
     QPushButton *m_insert = nullptr;
     QLabel *m_summary = nullptr;

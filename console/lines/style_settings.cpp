@@ -19,7 +19,7 @@ struct ChoiceName {
 
 constexpr ChoiceName ChoiceNames[] = {
     {StyleChoice::Written, QLatin1String("written")},
-    {StyleChoice::Report, QLatin1String("report")},
+    {StyleChoice::Bulletin, QLatin1String("report")},
     {StyleChoice::Own, QLatin1String("custom")},
 };
 
