@@ -1,5 +1,5 @@
 #include "common/files/shared_settings.h"
-#include "console/lines/line_style_dialog.h"
+#include "console/line_style_dialog.h"
 #include "console/lines/style_settings.h"
 #include "tests/support/code_points.h"
 #include "tests/support/console_fixture.h"

@@ -1,5 +1,5 @@
 #include "console/log/match_log.h"
-#include "console/operations/match_posts.h"
+#include "console/posts/match_posts.h"
 #include "console/story/match_story.h"
 #include "tests/support/code_points.h"
 #include "tests/support/console_fixture.h"

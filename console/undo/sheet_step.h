@@ -1,9 +1,9 @@
 #pragma once
 
+#include "console/list_tail.h"
 #include "console/log/match_log.h"
 #include "console/match_sheet.h"
 #include "console/story/match_story.h"
-#include "console/undo/list_tail.h"
 #include "console/undo/undo_step.h"
 
 #include <QList>

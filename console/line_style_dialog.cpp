@@ -1,11 +1,11 @@
-#include "console/lines/line_style_dialog.h"
+#include "console/line_style_dialog.h"
 
 #include "common/controls/box_text.h"
 #include "common/text/line_breaks.h"
 #include "console/lines/line_template.h"
 #include "console/lines/match_minute.h"
 #include "console/lines/sheet_lines.h"
-#include "console/operations/match_posts.h"
+#include "console/posts/match_posts.h"
 #include "console/story/match_story.h"
 
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "console/operations/match_posts.h"
+#include "console/posts/match_posts.h"
 
 #include "console/lines/match_minute.h"
 #include "console/story/match_story.h"
