@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestAppSetup : public QObject {
+class AppSetupTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -23,7 +23,7 @@ private slots:
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     setUpApplication(app, QStringLiteral("Kicktalk"));
-    TestAppSetup test;
+    AppSetupTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -51,7 +51,7 @@ QByteArray goodRoster() {
 
 Q_DECLARE_METATYPE(Change)
 
-class TestLoadChangedFile : public QObject {
+class LoadChangedFileTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -105,7 +105,7 @@ int main(int argc, char *argv[]) {
     // A load that waits for ever fails the test instead of holding it up.
     qputenv("QTEST_FUNCTION_TIMEOUT", "30000");
     QApplication app(argc, argv);
-    TestLoadChangedFile test;
+    LoadChangedFileTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

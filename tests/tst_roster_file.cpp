@@ -174,7 +174,7 @@ QString unprivileged(const std::function<QString()> &check) {
 
 } // namespace
 
-class TestRosterFile : public QObject {
+class RosterFileTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -774,5 +774,5 @@ private slots:
 #endif
 };
 
-QTEST_APPLESS_MAIN(TestRosterFile)
+QTEST_APPLESS_MAIN(RosterFileTest)
 #include "tst_roster_file.moc"

@@ -47,7 +47,7 @@ QStringList numbered(const QString &prefix) {
 
 } // namespace
 
-class TestRosterLoad : public QObject {
+class RosterLoadTest : public QObject {
     Q_OBJECT
 
 private:
@@ -264,5 +264,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRosterLoad)
+QTEST_MAIN(RosterLoadTest)
 #include "tst_roster_load.moc"

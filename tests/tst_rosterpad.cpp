@@ -70,7 +70,7 @@ Question unsavedChanges(const QString &roster) {
 
 } // namespace
 
-class TestRosterpad : public QObject {
+class RosterpadTest : public QObject {
     Q_OBJECT
 
 private:
@@ -1085,5 +1085,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestRosterpad)
+QTEST_MAIN(RosterpadTest)
 #include "tst_rosterpad.moc"

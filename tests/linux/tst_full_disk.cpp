@@ -99,7 +99,7 @@ QStringList entries(const QString &folder) {
 
 Q_DECLARE_METATYPE(Save)
 
-class TestFullDisk : public QObject {
+class FullDiskTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -233,7 +233,7 @@ int main(int argc, char *argv[]) {
     // Before anything starts a thread: a thread stays in the namespace it was started in.
     enterOwnMountNamespace();
     QApplication app(argc, argv);
-    TestFullDisk test;
+    FullDiskTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
