@@ -7,11 +7,7 @@ here=$(dirname "$0")
 . "$here/lib.sh"
 . "$here/console.sh"
 
-start_kicktalk
-kt_type 'Text6(24)' 'Home FC'
-kt_type 'Text7(24)' 'Away'
-kt_type 'Text6(0)' 'Tanaka'
-kt_type 'Text7(2)' 'Ito'
+start_with_squad 'Home FC' 'Away' 'Text6(0)' 'Tanaka' 'Text7(2)' 'Ito'
 
 # Opens the "コントロール" menu and chooses the item of an access letter.
 kt_menu_item() {
