@@ -82,8 +82,8 @@ void buildPlayerRow(QWidget *area, int row, SideCells &home, SideCells &away) {
         laid.append({&column, Side::Away, column.away->firstRow.left});
     }
     // Made left to right, the order Tab follows across the row.
-    std::sort(laid.begin(), laid.end(),
-              [](const Laid &a, const Laid &b) { return a.left < b.left; });
+    std::stable_sort(laid.begin(), laid.end(),
+                     [](const Laid &a, const Laid &b) { return a.left < b.left; });
     for (const Laid &cell : std::as_const(laid))
         buildCell(area, *cell.column, cell.side, row, cell.side == Side::Home ? home : away);
 }
