@@ -54,6 +54,7 @@ QColor colourFromNumber(int colourNumber);
 int colourNumber(const QColor &colour);
 
 // One side's cells: Text6/Text7, Text2/Text4, Text3/Text5, Command1/Command2, Label8/Label9.
+// Each per-row column is an entry of sideColumns() (side_columns.h) too.
 struct SideCells {
     std::array<QLineEdit *, NameRows> names{};
     std::array<QLineEdit *, PlayerRows> goals{};
