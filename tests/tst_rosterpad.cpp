@@ -1059,7 +1059,38 @@ private slots:
         for (const QString &file : files)
             QVERIFY(writeFile(path(file), rosterFile(numbered(QStringLiteral("n")))));
         WidgetDialogs dialogs(m_pad->window.get());
-        QTimer::singleShot(0, m_pad->window.get(), [&] {
+        typeIntoTheRealDialog(typed);
+        QCOMPARE(dialogs.chooseFileToOpen(Dialog, m_dir->path(), QString()), path(chosen));
+    }
+
+    // Qt's own save dialog: a name typed with an extension of its own is saved as typed, one
+    // without gets ".txt".
+    void theRealSaveDialogKeepsATypedExtension_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("no extension") << "away"
+                                      << "away.txt";
+        QTest::newRow("its own") << "away.csv"
+                                 << "away.csv";
+        QTest::newRow(".txt") << "away.txt"
+                              << "away.txt";
+        QTest::newRow("two dots") << "away.v2.txt"
+                                  << "away.v2.txt";
+    }
+
+    void theRealSaveDialogKeepsATypedExtension() {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        WidgetDialogs dialogs(m_pad->window.get());
+        typeIntoTheRealDialog(typed);
+        QCOMPARE(dialogs.chooseFileToSave(Dialog, m_dir->path(), QString()), path(chosen));
+    }
+
+private:
+    // Types `typed` into the real file dialog about to show, as the operator types: into the
+    // name field of the active dialog, then Enter.
+    void typeIntoTheRealDialog(const QString &typed) {
+        QTimer::singleShot(0, m_pad->window.get(), [this, typed] {
             auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
             QTRY_VERIFY(dialog && QApplication::activeModalWidget() == dialog);
             // A refusal would show a message over the dialog: the dialog closes whatever happens.
@@ -1068,7 +1099,6 @@ private slots:
                     message->close();
                 static_cast<QDialog *>(dialog)->reject();
             });
-            // Typed as the operator types: into the name field of the active dialog.
             dialog->activateWindow();
             QTRY_VERIFY(dialog->isActiveWindow());
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -1076,10 +1106,8 @@ private slots:
             QTest::keyClicks(name, typed);
             QTest::keyClick(name, Qt::Key_Return);
         });
-        QCOMPARE(dialogs.chooseFileToOpen(Dialog, m_dir->path(), QString()), path(chosen));
     }
 
-private:
     void answerWith(const QStringList &paths) {
         m_pad->dialogs.answers.append(paths);
     }

@@ -203,9 +203,10 @@ QString WidgetDialogs::chooseFile(const QString &dialogName, bool forSaving, con
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The program asks before it replaces a file, in its own words, whichever dialog was shown.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, forSaving);
-    // A roster saved without ".txt" must show when opening; a save proposes ".txt".
-    dialog.setNameFilters(forSaving ? QStringList{TextFiles, AllFiles}
-                                    : QStringList{AllFiles, TextFiles});
+    // Every file shows at first: when opening, a roster saved without ".txt"; when saving, so
+    // that Windows' dialog keeps a name typed with an extension of its own (it adds the shown
+    // filter's extension to any other: "away.csv.txt").
+    dialog.setNameFilters({AllFiles, TextFiles});
     dialog.setDirectory(folder);
     if (!fileName.isEmpty())
         dialog.selectFile(fileName);
@@ -216,5 +217,9 @@ QString WidgetDialogs::chooseFile(const QString &dialogName, bool forSaving, con
         popup->close();
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    // A name typed without an extension is saved with ".txt", whichever dialog left it without.
+    if (forSaving && !QFileInfo(chosen).fileName().contains(u'.'))
+        return chosen + QStringLiteral(".txt");
+    return chosen;
 }
