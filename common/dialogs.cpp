@@ -1,5 +1,7 @@
 #include "common/dialogs.h"
 
+#include "common/shared_settings.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -205,4 +207,11 @@ QString WidgetDialogs::chooseFile(const QString &dialogName, bool forSaving, con
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
+}
+
+void tellSettingsProblems(QWidget *window, Dialogs &dialogs) {
+    // Queued: a problem found while the window is being built shows once the window does.
+    QObject::connect(
+        &SharedSettings::instance(), &SharedSettings::problem, window,
+        [&dialogs](const QString &text) { dialogs.showNotice(text); }, Qt::QueuedConnection);
 }

@@ -112,6 +112,7 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks cl
     , m_recovery(wallClockOr(clocks.wall)()) {
     setObjectName(QStringLiteral("Live"));
     setWindowTitle(QStringLiteral("Kicktalk"));
+    tellSettingsProblems(this, *m_dialogs);
     auto *area = new QWidget(this);
     area->setObjectName(QStringLiteral("client"));
     setCentralWidget(area);
@@ -363,8 +364,7 @@ void ConsoleWindow::editLineStyles() {
     if (!m_dialogs->runDialog(dialog))
         return;
     useLineStyles(dialog.styles());
-    if (const Problem problem = writeLineStyles(m_lineStyles))
-        m_dialogs->showMessage(*problem);
+    writeLineStyles(m_lineStyles);
 }
 
 void ConsoleWindow::useLineStyles(const LineStyles &styles) {

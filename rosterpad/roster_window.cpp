@@ -112,6 +112,7 @@ RosterWindow::RosterWindow(Dialogs *dialogs, QWidget *parent)
     , m_dialogs(dialogs, this) {
     setObjectName(Caption);
     setWindowTitle(Caption);
+    tellSettingsProblems(this, *m_dialogs);
     auto *area = new QWidget(this);
     area->setObjectName(QStringLiteral("client"));
     setCentralWidget(area);

@@ -200,8 +200,7 @@ void LineStyleDialogTest::windowKeepsTheChosenStyle() {
     console.click(console.playerButton(Side::Home, 5));
     COMPARE_TEXT(ConsoleFixture::clipboardText(),
                  QStringLiteral("前半24分  みなとFC  斉藤　陸  ゴール\uFF01"));
-    QCOMPARE(sharedSettings().value(QStringLiteral("lineStyle")).toString(),
-             QStringLiteral("report"));
+    QCOMPARE(qtSettings().value(QStringLiteral("lineStyle")).toString(), QStringLiteral("report"));
     // The style is no step of the match.
     QCOMPARE(console.window->undoStack().count(), 1);
 
@@ -218,7 +217,7 @@ void LineStyleDialogTest::cancelChangesNothing() {
     });
     console.find<QAction>(QStringLiteral("lineStyle"))->trigger();
     QCOMPARE(console.window->lineStyles().chosen, StyleChoice::Written);
-    QVERIFY(!sharedSettings().contains(QStringLiteral("lineStyle")));
+    QVERIFY(!qtSettings().contains(QStringLiteral("lineStyle")));
 }
 
 QTEST_MAIN(LineStyleDialogTest)

@@ -328,7 +328,7 @@ void LineStylesTest::templateProblems() {
 // The own templates come back as they were kept, line breaks and all; only those that differ
 // from the written ones stand in the file.
 void LineStylesTest::settingsRoundTrip() {
-    QSettings settings = sharedSettings();
+    QSettings settings = qtSettings();
     settings.setValue(QStringLiteral("rosterFolder"), QStringLiteral("/somewhere"));
     settings.sync();
     LineStyles styles;
@@ -338,7 +338,7 @@ void LineStylesTest::settingsRoundTrip() {
     styles.own.setText(LineKind::FullTime,
                        QStringLiteral("終了 {ホーム得点}-{アウェイ得点}\r\n\r\n{得点}"));
     styles.own.setText(LineKind::RedCard, writtenStyle().text(LineKind::RedCard));
-    QCOMPARE(writeLineStyles(styles).value_or(QString()), QString());
+    QVERIFY(writeLineStyles(styles));
 
     const ReadLineStyles read = readLineStyles();
     QCOMPARE(read.problem.value_or(QString()), QString());
@@ -352,7 +352,7 @@ void LineStylesTest::settingsRoundTrip() {
 
     for (StyleChoice choice : {StyleChoice::Written, StyleChoice::Report}) {
         styles.chosen = choice;
-        QCOMPARE(writeLineStyles(styles).value_or(QString()), QString());
+        QVERIFY(writeLineStyles(styles));
         QVERIFY(readLineStyles().styles == styles);
     }
 }
@@ -387,7 +387,7 @@ void LineStylesTest::damagedSettings() {
     QFETCH(StyleChoice, chosen);
     QFETCH(QString, goalHome);
     QFETCH(QStringList, told);
-    const QString path = sharedSettings().fileName();
+    const QString path = qtSettings().fileName();
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QVERIFY(writeFile(path, ini));
 
@@ -406,7 +406,7 @@ void LineStylesTest::damagedSettings() {
 
 // A window started on a damaged file says so once, composes as written, and leaves the file.
 void LineStylesTest::damagedSettingsAreToldOnce() {
-    const QString path = sharedSettings().fileName();
+    const QString path = qtSettings().fileName();
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QVERIFY(writeFile(path, "[General]\nlineStyle=custom\nlineRedCard={x}\n"));
     ConsoleFixture console;
