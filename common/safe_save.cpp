@@ -1,6 +1,7 @@
 #include "common/safe_save.h"
 
 #include "common/dialogs.h"
+#include "common/file_names.h"
 #include "common/in_place_save.h"
 #include "common/ordinary_file.h"
 
@@ -97,6 +98,8 @@ QString writeFailureReason(const QString &path, qint64 size, const QFileDevice *
         return QStringLiteral("保存先のフォルダーに書き込めません。");
     if (target.exists() && !target.isWritable())
         return QStringLiteral("ファイルが書き込み禁止です。");
+    if (!fitsInAFileName(target.fileName()))
+        return fileNameTooLong();
     if (!file || file->error() == QFileDevice::NoError)
         return QStringLiteral("書き込みに失敗しました。");
     return QStringLiteral("書き込みに失敗しました（%1）。").arg(file->errorString());
