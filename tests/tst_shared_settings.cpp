@@ -1,5 +1,5 @@
-#include "common/shared_settings.h"
-#include "common/window_zoom.h"
+#include "common/files/shared_settings.h"
+#include "common/look/window_zoom.h"
 #include "tests/support/code_points.h"
 #include "tests/support/console_fixture.h"
 #include "tests/support/files.h"

@@ -1,8 +1,8 @@
 #include "console/lines/line_template.h"
 
-#include "common/codepage932.h"
-#include "common/line_breaks.h"
-#include "common/quoted_text.h"
+#include "common/text/codepage932.h"
+#include "common/text/line_breaks.h"
+#include "common/text/quoted_text.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/shared_settings.h"
+#include "common/files/shared_settings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

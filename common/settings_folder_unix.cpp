@@ -1,7 +1,0 @@
-#include "common/settings_folder.h"
-
-#include <QStandardPaths>
-
-QString userSettingsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-}
