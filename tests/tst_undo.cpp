@@ -489,6 +489,9 @@ void UndoTest::undoKeysInTextBoxes() {
     QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(text(), typed);
+    // Ctrl+H rubs out the character before the cursor, as in Windows' text boxes.
+    QTest::keyClick(focused, Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(text(), typedOver);
     // The operations stayed where they were.
     QCOMPARE(stack().index(), 1);
     QCOMPARE(sheet().home.score->text(), QStringLiteral("1"));
