@@ -529,9 +529,9 @@ void ConsoleWindow::bindEvents() {
     onClick(m_cheer, QString(), report, [this] { cheerReport(m_sheet); });
     onClick(m_nearMiss, QString(), report, [this] { nearMissReport(m_sheet); });
     onClick(m_homeLoad, sideWord(Side::Home), namePlaces(m_sheet, Side::Home),
-            [this] { loadRoster(m_sheet, Side::Home, *m_dialogs, m_homeRoster); });
+            [this] { loadRoster(m_sheet, Side::Home, *m_dialogs); });
     onClick(m_awayLoad, sideWord(Side::Away), namePlaces(m_sheet, Side::Away),
-            [this] { loadRoster(m_sheet, Side::Away, *m_dialogs, m_awayRoster); });
+            [this] { loadRoster(m_sheet, Side::Away, *m_dialogs); });
     connect(m_sheet.clock, &QLineEdit::textChanged, m_clock, &MatchClock::refresh);
     connect(m_close, &QAction::triggered, this, &QWidget::close);
 }
