@@ -26,12 +26,13 @@ bool makeSettingsFolder() {
     return QDir().mkpath(QFileInfo(settingsPath()).path());
 }
 
-// The line QSettings writes for `key` in the file at `path`.
+// The line for `key` in the file at `path`, without its line break (CR LF from QSettings on
+// Windows).
 QByteArray lineOf(const QString &path, const QString &key) {
     const QList<QByteArray> lines = fileBytes(path).split('\n');
     for (const QByteArray &line : lines) {
         if (line.startsWith(key.toUtf8() + '='))
-            return line;
+            return line.endsWith('\r') ? line.chopped(1) : line;
     }
     return QByteArray("<none>");
 }
