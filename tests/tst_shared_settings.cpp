@@ -139,42 +139,47 @@ void SharedSettingsTest::oneKeyChanged_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<std::optional<QString>>("text"); // none: the key goes
     QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("refused"); // the file cannot take the change in place
 
     const std::optional<QString> gone;
     QTest::newRow("added after the last top-level line, CR LF and all")
         << QByteArray("; mine\r\n[General]\r\nrosterFolder=/r\xe9sum\xe9\r\n\r\n[Other]\r\nx=1\r\n")
         << "kicktalkZoom" << std::optional<QString>("125")
         << QByteArray("; mine\r\n[General]\r\nrosterFolder=/r\xe9sum\xe9\r\nkicktalkZoom=125\r\n"
-                      "\r\n[Other]\r\nx=1\r\n");
+                      "\r\n[Other]\r\nx=1\r\n")
+        << false;
     QTest::newRow("rewritten, its comment kept")
         << QByteArray("[General]\nkicktalkZoom=100 ; chosen\nlineStyle=report\n") << "kicktalkZoom"
         << std::optional<QString>("150")
-        << QByteArray("[General]\nkicktalkZoom=150 ; chosen\nlineStyle=report\n");
+        << QByteArray("[General]\nkicktalkZoom=150 ; chosen\nlineStyle=report\n") << false;
     QTest::newRow("removed with its line")
         << QByteArray("[General]\nlineGoalHome=x\nlineStyle=custom\n") << "lineGoalHome" << gone
-        << QByteArray("[General]\nlineStyle=custom\n");
+        << QByteArray("[General]\nlineStyle=custom\n") << false;
     QTest::newRow("held twice: the last rewritten, the other dropped")
         << QByteArray("[General]\nk=1\nj=2\nk=3\n") << "k" << std::optional<QString>("4")
-        << QByteArray("[General]\nj=2\nk=4\n");
+        << QByteArray("[General]\nj=2\nk=4\n") << false;
     QTest::newRow("no top-level part yet")
         << QByteArray("[Other]\nx=1\n") << "k" << std::optional<QString>("a, b")
-        << QByteArray("[General]\nk=\"a, b\"\n\n[Other]\nx=1\n");
-    QTest::newRow("an empty file")
-        << QByteArray() << "k" << std::optional<QString>("v") << QByteArray("[General]\nk=v\n");
+        << QByteArray("[General]\nk=\"a, b\"\n\n[Other]\nx=1\n") << false;
+    QTest::newRow("an empty file") << QByteArray() << "k" << std::optional<QString>("v")
+                                   << QByteArray("[General]\nk=v\n") << false;
     QTest::newRow("a [General] header alone")
         << QByteArray("[General]\n\n[Other]\nx=1\n") << "k" << std::optional<QString>("v")
-        << QByteArray("[General]\nk=v\n\n[Other]\nx=1\n");
+        << QByteArray("[General]\nk=v\n\n[Other]\nx=1\n") << false;
     QTest::newRow("a quoted value over two lines")
         << QByteArray("[General]\nlineFullTime=\"a\nb\"\nk=1\n") << "lineFullTime"
-        << std::optional<QString>("c") << QByteArray("[General]\nlineFullTime=c\nk=1\n");
+        << std::optional<QString>("c") << QByteArray("[General]\nlineFullTime=c\nk=1\n") << false;
     QTest::newRow("another section's key is not the top-level one")
         << QByteArray("[General]\na=1\n[Other]\nk=1\n") << "k" << std::optional<QString>("2")
-        << QByteArray("[General]\na=1\nk=2\n[Other]\nk=1\n");
+        << QByteArray("[General]\na=1\nk=2\n[Other]\nk=1\n") << false;
     QTest::newRow("after a byte order mark")
         << QByteArray("\xef\xbb\xbfk=1\n") << "k" << std::optional<QString>("2")
-        << QByteArray("\xef\xbb\xbfk=2\n");
-    QTest::newRow("removing what is not there")
-        << QByteArray("; only a comment\n") << "k" << gone << QByteArray("; only a comment\n");
+        << QByteArray("\xef\xbb\xbfk=2\n") << false;
+    QTest::newRow("removing what is not there") << QByteArray("; only a comment\n") << "k" << gone
+                                                << QByteArray("; only a comment\n") << false;
+    const QByteArray unclosed("[General]\nlineFullTime=\"a\nlineStyle=custom\n");
+    QTest::newRow("after a quote never closed, which takes in every line after it")
+        << unclosed << "k" << std::optional<QString>("v") << unclosed << true;
 }
 
 // A change rewrites the lines of its key and keeps every other byte, and QSettings reads it.
@@ -183,9 +188,14 @@ void SharedSettingsTest::oneKeyChanged() {
     QFETCH(QString, key);
     QFETCH(std::optional<QString>, text);
     QFETCH(QByteArray, after);
+    QFETCH(bool, refused);
     QVERIFY(writeFile(settingsPath(), before));
-    QVERIFY(SharedSettings::instance().change({{key, text}}));
+    QSignalSpy told(&SharedSettings::instance(), &SharedSettings::problem);
+    QCOMPARE(SharedSettings::instance().change({{key, text}}), !refused);
     QCOMPARE(fileBytes(settingsPath()), after);
+    QCOMPARE(told.size(), refused ? 1 : 0);
+    if (refused)
+        return;
     const QVariant readByQt = qtSettings().value(key);
     QCOMPARE(readByQt.isValid(), text.has_value());
     if (text)

@@ -113,6 +113,9 @@ struct Unescaped {
 
 Unescaped unescaped(QByteArrayView value) {
     Unescaped out;
+    // One decoder for the whole value, as QSettings has: a byte order mark at its start is
+    // dropped, one further on kept.
+    QStringDecoder utf8(QStringDecoder::Utf8);
     bool inQuotes = false;
     bool currentQuoted = false;
     qsizetype i = 0;
@@ -178,8 +181,6 @@ Unescaped unescaped(QByteArrayView value) {
             qsizetype j = i + 1;
             while (j < value.size() && value[j] != '\\' && value[j] != '"' && value[j] != ',')
                 ++j;
-            // Every run ends before an ASCII character, so no UTF-8 sequence is split.
-            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
             out.text += utf8.decode(value.sliced(i, j - i));
             i = j;
         }
@@ -266,23 +267,29 @@ void IniText::readEntries() {
             qsizetype end = line.start + line.size;
             while (end > line.equals + 1 && (data[end - 1] == ' ' || data[end - 1] == '\t'))
                 --end;
-            const QByteArrayView key = data.sliced(line.start, line.equals - line.start);
-            m_entries.append({key.trimmed().toByteArray(), line.start, end, line.equals + 1});
+            const QByteArray key =
+                data.sliced(line.start, line.equals - line.start).trimmed().toByteArray();
+            m_byKey[key].append(m_entries.size());
+            m_entries.append({key, line.start, end, line.equals + 1});
         }
     }
 }
 
-IniValue IniText::value(const QString &key) const {
-    const QByteArray wanted = key.toUtf8();
-    for (auto entry = m_entries.crbegin(); entry != m_entries.crend(); ++entry) {
-        if (entry->key == wanted)
-            return valueOf(
-                QByteArrayView(m_bytes).sliced(entry->valueStart, entry->end - entry->valueStart));
-    }
-    return {};
+QByteArrayView IniText::rawValue(const Entry &entry) const {
+    return QByteArrayView(m_bytes).sliced(entry.valueStart, entry.end - entry.valueStart);
 }
 
-QByteArray IniText::entryLine(const IniChange &change) const {
+const IniText::Entry *IniText::lastEntry(const QByteArray &key) const {
+    const auto found = m_byKey.constFind(key);
+    return found == m_byKey.cend() ? nullptr : &m_entries[found->constLast()];
+}
+
+IniValue IniText::value(const QString &key) const {
+    const Entry *entry = lastEntry(key.toUtf8());
+    return entry ? valueOf(rawValue(*entry)) : IniValue();
+}
+
+QByteArray IniText::entryLine(const IniChange &change) {
     return change.key.toUtf8() + '=' + iniEscapedText(*change.text);
 }
 
@@ -300,7 +307,36 @@ qsizetype IniText::lineEnd(qsizetype pos) const {
     return pos;
 }
 
-QByteArray IniText::changed(const QList<IniChange> &changes) const {
+std::optional<QByteArray> IniText::changed(const QList<IniChange> &changes) const {
+    QByteArray out = edited(changes);
+    if (!IniText(out).reads(*this, changes))
+        return std::nullopt;
+    return out;
+}
+
+bool IniText::reads(const IniText &before, const QList<IniChange> &changes) const {
+    QHash<QByteArray, std::optional<QString>> made;
+    for (const IniChange &change : changes)
+        made.insert(change.key.toUtf8(), change.text);
+    for (auto change = made.cbegin(); change != made.cend(); ++change) {
+        const IniValue now = value(QString::fromUtf8(change.key()));
+        const bool asMade = change.value()
+                                ? now.form == IniValue::Form::Text && now.text == *change.value()
+                                : now.form == IniValue::Form::Missing;
+        if (!asMade)
+            return false;
+    }
+    for (auto key = before.m_byKey.cbegin(); key != before.m_byKey.cend(); ++key) {
+        if (made.contains(key.key()))
+            continue;
+        const Entry *now = lastEntry(key.key());
+        if (!now || rawValue(*now) != before.rawValue(*before.lastEntry(key.key())))
+            return false;
+    }
+    return true;
+}
+
+QByteArray IniText::edited(const QList<IniChange> &changes) const {
     // Each edit puts `bytes` in place of the file's bytes from `start` to `end`.
     struct Edit {
         qsizetype start;
@@ -315,17 +351,16 @@ QByteArray IniText::changed(const QList<IniChange> &changes) const {
         if (seen.contains(change->key))
             continue;
         seen.insert(change->key);
-        const QByteArray key = change->key.toUtf8();
+        const QList<qsizetype> entries = m_byKey.value(change->key.toUtf8());
         bool kept = !change->text;
-        for (auto entry = m_entries.crbegin(); entry != m_entries.crend(); ++entry) {
-            if (entry->key != key)
-                continue;
+        for (auto index = entries.crbegin(); index != entries.crend(); ++index) {
+            const Entry &entry = m_entries[*index];
             if (!kept) {
-                edits.append({entry->start, entry->end, entryLine(*change)});
+                edits.append({entry.start, entry.end, entryLine(*change)});
                 kept = true;
             } else {
                 // A line that goes takes its line break with it.
-                edits.append({entry->start, pastLineBreak(entry->end), {}});
+                edits.append({entry.start, pastLineBreak(entry.end), {}});
             }
         }
         if (!kept)
@@ -402,7 +437,7 @@ QByteArray iniEscapedText(const QString &text) {
         if (named != std::end(EscapeCodes)) {
             out += '\\';
             out += named->written;
-        } else if (c <= 0x1f || QChar::isSurrogate(c)) {
+        } else if (c <= 0x1f || QChar::isSurrogate(c) || c == QChar::ByteOrderMark) {
             out += hexEscape(c);
             escapeNextIfDigit = true;
         } else {

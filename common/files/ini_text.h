@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -39,8 +40,10 @@ public:
 
     // The file with `changes` made: a changed key's line rewritten (its other lines dropped), a
     // removed key's lines dropped, a new key added after the last top-level entry. Every other
-    // byte stays as it was.
-    QByteArray changed(const QList<IniChange> &changes) const;
+    // byte stays as it was. Nothing when the file, so changed, would not read as it should: each
+    // change as made and every other key as before (as after a quote never closed, which takes
+    // in every line after it).
+    std::optional<QByteArray> changed(const QList<IniChange> &changes) const;
 
 private:
     struct Entry {
@@ -51,7 +54,13 @@ private:
     };
 
     void readEntries();
-    QByteArray entryLine(const IniChange &change) const;
+    QByteArrayView rawValue(const Entry &entry) const;
+    // The last entry of `key`, if any.
+    const Entry *lastEntry(const QByteArray &key) const;
+    QByteArray edited(const QList<IniChange> &changes) const;
+    // Whether this text, `changes` made in `before`, reads as it should.
+    bool reads(const IniText &before, const QList<IniChange> &changes) const;
+    static QByteArray entryLine(const IniChange &change);
     // The file with `lines` added after its last top-level entry.
     QByteArray withAdded(const QList<QByteArray> &lines) const;
     // Past the line break at `pos`, if one stands there.
@@ -61,11 +70,13 @@ private:
 
     QByteArray m_bytes;
     QList<Entry> m_entries;
-    qsizetype m_generalHeaderEnd = -1; // the end of the first [General] line, if any
-    qsizetype m_textStart = 0;         // past a UTF-8 byte order mark
-    QByteArray m_lineBreak;            // the file's own, or "\n"
+    QHash<QByteArray, QList<qsizetype>> m_byKey; // each key's entries, in the file's order
+    qsizetype m_generalHeaderEnd = -1;           // the end of the first [General] line, if any
+    qsizetype m_textStart = 0;                   // past a UTF-8 byte order mark
+    QByteArray m_lineBreak;                      // the file's own, or "\n"
 };
 
 // `text` as QSettings writes a string value: in quotes where it must be, with backslash escapes.
-// A lone surrogate, which QSettings would write as U+FFFD, is kept as an escape.
+// A lone surrogate, which QSettings would write as U+FFFD, and a U+FEFF, which it would drop at
+// the start, are kept as escapes.
 QByteArray iniEscapedText(const QString &text);

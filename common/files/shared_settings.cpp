@@ -77,6 +77,10 @@ IniValue SettingsSnapshot::value(const QString &key) const {
 bool SharedSettings::change(const QList<IniChange> &changes) {
     for (const IniChange &change : changes)
         m_waiting.insert(change.key, change.text);
+    // While earlier changes wait for their retry, this one waits with them: a lock that was held
+    // is not asked for again at every change.
+    if (m_retry.isActive())
+        return false;
     return writeWaiting();
 }
 
@@ -145,10 +149,17 @@ bool SharedSettings::writeLocked() {
     QList<IniChange> changes;
     for (auto waiting = m_waiting.cbegin(); waiting != m_waiting.cend(); ++waiting)
         changes.append({waiting.key(), waiting.value()});
-    const QByteArray changed = IniText(*bytes).changed(changes);
-    if (changed == *bytes)
+    const std::optional<QByteArray> changed = IniText(*bytes).changed(changes);
+    if (!changed) {
+        tell(QStringLiteral("設定ファイル「%1」は、ほかの設定を変えずには書き換えられない形です"
+                            "（閉じていない「\"」など）。")
+                 .arg(forMessage(file)) +
+             KeptAnyway);
+        return false;
+    }
+    if (*changed == *bytes)
         return true;
-    if (const Problem problem = saveWholeFile(file, changed)) {
+    if (const Problem problem = saveWholeFile(file, *changed)) {
         tell(*problem + KeptAnyway);
         return false;
     }

@@ -50,7 +50,8 @@ public:
     // The settings as they stand now: the file as read, and the changes not written yet.
     SettingsSnapshot read();
     IniValue value(const QString &key);
-    // Makes `changes` (and any still waiting) in the file; true when they are written now.
+    // Makes `changes` (and any still waiting) in the file; true when they are written now. While
+    // a retry is due, they wait for it.
     bool change(const QList<IniChange> &changes);
     bool setValue(const QString &key, const QString &text);
 
