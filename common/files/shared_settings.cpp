@@ -36,6 +36,11 @@ SharedSettings::SharedSettings(QObject *parent)
     connect(&m_retry, &QTimer::timeout, this, &SharedSettings::writeWaiting);
 }
 
+SharedSettings::~SharedSettings() {
+    if (!m_waiting.isEmpty())
+        writeLocked();
+}
+
 QString SharedSettings::path() const {
     const QString folder = m_folder.isEmpty() ? userSettingsFolder() : m_folder;
     return folder + QStringLiteral("/Kicktalk/Kicktalk.ini");

@@ -62,6 +62,8 @@ signals:
 
 private:
     explicit SharedSettings(QObject *parent);
+    // Tries the changes still waiting once more, as the program ends.
+    ~SharedSettings() override;
 
     // The file's bytes (none where there is no file), or the problem, told.
     std::optional<QByteArray> readBytes();
