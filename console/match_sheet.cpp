@@ -2,13 +2,12 @@
 
 #include "common/controls/box_text.h"
 #include "common/text/line_breaks.h"
+#include "console/log/clipboard_copy.h"
 #include "console/log/match_log.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,14 +54,14 @@ QString MatchSheet::periodText() const {
 
 void MatchSheet::copyReport() const {
     const QString text = reportText();
-    QGuiApplication::clipboard()->setText(text);
+    copyToClipboard(text);
     if (log)
         log->append(text);
 }
 
 void MatchSheet::copyCompletingReport() const {
     const QString text = reportText();
-    QGuiApplication::clipboard()->setText(text);
+    copyToClipboard(text);
     if (log)
         log->appendCompleting(text);
 }

@@ -178,7 +178,7 @@ private slots:
             const bool console = i < 2;
             const int chosen = i % 2 == 0 ? 100 : 200;
             TemporarySettings settings;
-            sharedSettings().setValue(console ? "kicktalkZoom" : "rosterpadZoom", chosen);
+            qtSettings().setValue(console ? "kicktalkZoom" : "rosterpadZoom", chosen);
             ScriptedDialogs dialogs;
             const std::unique_ptr<QMainWindow> window = makeWindow(console, &dialogs);
             window->show();
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(score->font().pointSizeF(), scoreSize * 1.25);
         QCOMPARE(name->text(), QStringLiteral("Suzuki"));
         QVERIFY(name->hasFocus());
-        QCOMPARE(sharedSettings().value("kicktalkZoom").toInt(), 125);
+        QCOMPARE(qtSettings().value("kicktalkZoom").toInt(), 125);
         QVERIFY(menuItem(window, QStringLiteral("zoom125"))->isChecked());
 
         QTest::keyClick(name, Qt::Key_Minus, Qt::ControlModifier);
@@ -261,7 +261,7 @@ private slots:
         QTest::keyClick(name, Qt::Key(key), Qt::ControlModifier);
         QTest::keyClick(name, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(zoomOf(window).inUse(), 100);
-        QCOMPARE(sharedSettings().value("kicktalkZoom").toInt(), 100);
+        QCOMPARE(qtSettings().value("kicktalkZoom").toInt(), 100);
         QCOMPARE(name->text(), QStringLiteral("Suzuki"));
     }
 
@@ -288,7 +288,7 @@ private slots:
         }
         TemporarySettings settings;
         if (kept.isValid())
-            sharedSettings().setValue("kicktalkZoom", kept);
+            qtSettings().setValue("kicktalkZoom", kept);
         ScriptedDialogs dialogs;
         ConsoleWindow window(&dialogs);
         window.show();

@@ -116,3 +116,7 @@ private:
     std::unique_ptr<Dialogs> m_own;
     Dialogs *m_dialogs;
 };
+
+// Shows each problem that the shared settings tell (see SharedSettings::problem) as a notice of
+// `dialogs`, over `window` once it is there, for as long as the window lives.
+void tellSettingsProblems(QWidget *window, Dialogs &dialogs);

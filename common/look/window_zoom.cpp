@@ -32,7 +32,7 @@ bool isStep(int zoom) {
 // something that is no step).
 int rememberedZoom(const QString &key) {
     bool read = false;
-    const int zoom = sharedSettings().value(key).toInt(&read);
+    const int zoom = SharedSettings::instance().value(key).text.toInt(&read);
     return read && isStep(zoom) ? zoom : Zoom::Standard;
 }
 
@@ -142,8 +142,7 @@ void WindowZoom::choose(int zoom) {
     if (!isStep(zoom))
         return;
     m_chosen = zoom;
-    QSettings settings = sharedSettings();
-    settings.setValue(m_layout.settingsKey, zoom);
+    SharedSettings::instance().setValue(m_layout.settingsKey, QString::number(zoom));
     fit(Placement::Current);
 }
 
