@@ -1,3 +1,4 @@
+#include "common/files/file_names.h"
 #include "common/roster/roster_folder.h"
 #include "common/text/line_breaks.h"
 #include "tests/support/code_points.h"
@@ -573,7 +574,9 @@ private slots:
             << "a/b\\c:d*e?f\"g<h>i|j\tk"
             << "a_b_c_d_e_f_g_h_i_j_k.txt" << true;
         QTest::newRow("start, a team name too long for a file")
-            << "start" << QString(300, u'長') << QString(83, u'長') + QStringLiteral(".txt")
+            << "start" << QString(300, u'長')
+            << QString((FileNameLimit - 4) / fileNameLength(QStringLiteral("長")), u'長') +
+                   QStringLiteral(".txt")
             << true;
         QTest::newRow("open, the same team") << "open"
                                              << "m25"

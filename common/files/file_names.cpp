@@ -3,14 +3,12 @@
 #include <QTextBoundaryFinder>
 
 bool fitsInAFileName(const QString &name) {
-    return name.toUtf8().size() <= FileNameBytesLimit;
+    return fileNameLength(name) <= FileNameLimit;
 }
 
 QString fileNameTooLong() {
-    return QStringLiteral("ファイル名が長すぎます。拡張子を含めて %1 バイト（全角の文字なら"
-                          "およそ %2 文字）までです。")
-        .arg(FileNameBytesLimit)
-        .arg(FileNameBytesLimit / 3);
+    return QStringLiteral("ファイル名が長すぎます。拡張子を含めて %1までです。")
+        .arg(fileNameLimitText());
 }
 
 QString fittedFileName(const QString &stem, const QString &suffix) {

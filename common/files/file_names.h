@@ -2,9 +2,14 @@
 
 #include <QString>
 
-// The longest file name that the file systems of both platforms take, in bytes of UTF-8: Linux's
-// take 255 bytes, and NTFS 255 UTF-16 code units, never more than the bytes of UTF-8.
-constexpr qsizetype FileNameBytesLimit = 255;
+// The longest file name the system's file systems take, as fileNameLength() measures it: 255
+// bytes of UTF-8 on Linux's, 255 UTF-16 code units on NTFS.
+constexpr qsizetype FileNameLimit = 255;
+
+// The length of a file name as this system's file systems measure it (file_name_length_*.cpp).
+qsizetype fileNameLength(const QString &name);
+// FileNameLimit in the unit fileNameLength() counts, as the operator reads it.
+QString fileNameLimitText();
 
 // Whether a file of the name `name` (no folder) can be made, as far as its length goes.
 bool fitsInAFileName(const QString &name);
