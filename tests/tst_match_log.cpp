@@ -11,12 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QUndoStack>
 
 #ifdef Q_OS_UNIX
@@ -171,7 +171,7 @@ void MatchLogTest::entriesShowTheirTime() {
 void MatchLogTest::enterAndDoubleClickCopyOneEntry() {
     recordThree();
     MatchLogWindow &window = openLog();
-    QListView &view = window.view();
+    QTreeView &view = window.view();
     const qsizetype logged = m_window->log().entries().size();
 
     view.setCurrentIndex(view.model()->index(1, 0));

@@ -8,19 +8,53 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QListView>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
 
-// The entries, with Enter copying the current one again.
-class LogView : public QListView {
+// An entry as tall as its lines, wrapped to the width of the view. The tree view measures
+// entries without a width, and would make a wrapped entry too short to show its end.
+class WrappedEntry : public QStyledItemDelegate {
+public:
+    explicit WrappedEntry(QAbstractItemView *view)
+        : QStyledItemDelegate(view)
+        , m_view(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        QStyleOptionViewItem wrapped(option);
+        // The style wraps text only within a valid rectangle; its height plays no part.
+        wrapped.rect.setSize(QSize(m_view->viewport()->width(), 1));
+        return QStyledItemDelegate::sizeHint(wrapped, index);
+    }
+
+private:
+    QAbstractItemView *m_view;
+};
+
+// The entries, with Enter copying the current one again. A flat tree scrolled an entry at a
+// time: it measures only the entries in sight and those at the bottom that set how far it
+// scrolls, where a list view measures every entry whenever one is added. An entry of several
+// lines (a post) shows them all, long lines wrapped.
+class LogView : public QTreeView {
 public:
     explicit LogView(MatchLogWindow *window)
-        : QListView(window)
-        , m_window(window) {}
+        : QTreeView(window)
+        , m_window(window) {
+        setHeaderHidden(true);
+        setRootIsDecorated(false);
+        setItemsExpandable(false);
+        setExpandsOnDoubleClick(false);
+        setUniformRowHeights(false);
+        setWordWrap(true);
+        setItemDelegate(new WrappedEntry(this));
+        setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override {
@@ -28,7 +62,14 @@ protected:
             m_window->copyCurrent();
             return;
         }
-        QListView::keyPressEvent(event);
+        QTreeView::keyPressEvent(event);
+    }
+
+    void resizeEvent(QResizeEvent *event) override {
+        QTreeView::resizeEvent(event);
+        // Wrapped to another width, the entries are measured again as they come into sight.
+        if (event->size().width() != event->oldSize().width())
+            scheduleDelayedItemsLayout();
     }
 
 private:
@@ -49,7 +90,6 @@ MatchLogWindow::MatchLogWindow(MatchLog &log, Dialogs *dialogs, QWidget *console
     m_view->setModel(&m_log);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setUniformItemSizes(false);
     auto *saveButton = new QPushButton(QStringLiteral("保存…"), this);
     saveButton->setObjectName(QStringLiteral("save"));
     saveButton->setAutoDefault(false);
@@ -61,11 +101,11 @@ MatchLogWindow::MatchLogWindow(MatchLog &log, Dialogs *dialogs, QWidget *console
 
     addShortcut(QKeySequence::Copy, [this] { copySelected(); });
     addShortcut(QKeySequence::SelectAll, [this] { m_view->selectAll(); });
-    connect(m_view, &QListView::doubleClicked, this, &MatchLogWindow::copyCurrent);
+    connect(m_view, &QAbstractItemView::doubleClicked, this, &MatchLogWindow::copyCurrent);
     connect(saveButton, &QPushButton::clicked, this, &MatchLogWindow::save);
     // The newest entry stays in sight.
-    connect(&m_log, &QAbstractItemModel::rowsInserted, m_view, &QListView::scrollToBottom);
-    connect(&m_log, &QAbstractItemModel::modelReset, m_view, &QListView::scrollToBottom);
+    connect(&m_log, &QAbstractItemModel::rowsInserted, m_view, &QAbstractItemView::scrollToBottom);
+    connect(&m_log, &QAbstractItemModel::modelReset, m_view, &QAbstractItemView::scrollToBottom);
     m_view->scrollToBottom();
 }
 
