@@ -2,81 +2,16 @@
 
 #include "common/result.h"
 #include "common/safe_save.h"
+#include "console/log/log_entry_delegate.h"
+#include "console/log/log_view.h"
 #include "console/log/match_log.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QStandardPaths>
-#include <QStyledItemDelegate>
-#include <QTreeView>
 #include <QVBoxLayout>
-
-namespace {
-
-// An entry as tall as its lines, wrapped to the width of the view. The tree view measures
-// entries without a width, and would make a wrapped entry too short to show its end.
-class WrappedEntry : public QStyledItemDelegate {
-public:
-    explicit WrappedEntry(QAbstractItemView *view)
-        : QStyledItemDelegate(view)
-        , m_view(view) {}
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-        QStyleOptionViewItem wrapped(option);
-        // The style wraps text only within a valid rectangle; its height plays no part.
-        wrapped.rect.setSize(QSize(m_view->viewport()->width(), 1));
-        return QStyledItemDelegate::sizeHint(wrapped, index);
-    }
-
-private:
-    QAbstractItemView *m_view;
-};
-
-// The entries, with Enter copying the current one again. A flat tree scrolled an entry at a
-// time: it measures only the entries in sight and those at the bottom that set how far it
-// scrolls, where a list view measures every entry whenever one is added. An entry of several
-// lines (a post) shows them all, long lines wrapped.
-class LogView : public QTreeView {
-public:
-    explicit LogView(MatchLogWindow *window)
-        : QTreeView(window)
-        , m_window(window) {
-        setHeaderHidden(true);
-        setRootIsDecorated(false);
-        setItemsExpandable(false);
-        setExpandsOnDoubleClick(false);
-        setUniformRowHeights(false);
-        setWordWrap(true);
-        setItemDelegate(new WrappedEntry(this));
-        setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            m_window->copyCurrent();
-            return;
-        }
-        QTreeView::keyPressEvent(event);
-    }
-
-    void resizeEvent(QResizeEvent *event) override {
-        QTreeView::resizeEvent(event);
-        // Wrapped to another width, the entries are measured again as they come into sight.
-        if (event->size().width() != event->oldSize().width())
-            scheduleDelayedItemsLayout();
-    }
-
-private:
-    MatchLogWindow *m_window;
-};
-
-} // namespace
 
 MatchLogWindow::MatchLogWindow(MatchLog &log, Dialogs *dialogs, QWidget *console)
     : QWidget(console, Qt::Window)
@@ -85,9 +20,10 @@ MatchLogWindow::MatchLogWindow(MatchLog &log, Dialogs *dialogs, QWidget *console
     setObjectName(QStringLiteral("MatchLog"));
     setWindowTitle(QStringLiteral("実況ログ"));
 
-    m_view = new LogView(this);
-    m_view->setObjectName(QStringLiteral("entries"));
+    m_view = new LogView([this] { copyCurrent(); }, this);
+    m_view->setItemDelegate(new LogEntryDelegate(m_view));
     m_view->setModel(&m_log);
+    m_view->setObjectName(QStringLiteral("entries"));
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto *saveButton = new QPushButton(QStringLiteral("保存…"), this);
@@ -101,7 +37,6 @@ MatchLogWindow::MatchLogWindow(MatchLog &log, Dialogs *dialogs, QWidget *console
 
     addShortcut(QKeySequence::Copy, [this] { copySelected(); });
     addShortcut(QKeySequence::SelectAll, [this] { m_view->selectAll(); });
-    connect(m_view, &QAbstractItemView::doubleClicked, this, &MatchLogWindow::copyCurrent);
     connect(saveButton, &QPushButton::clicked, this, &MatchLogWindow::save);
     // The newest entry stays in sight.
     connect(&m_log, &QAbstractItemModel::rowsInserted, m_view, &QAbstractItemView::scrollToBottom);

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class MatchLog;
-class QTreeView;
+class QAbstractItemView;
 
 // "実況ログ": the match log on screen, newest at the bottom. It only shows the log; copying an
 // entry again and saving the log are its own actions, and none of them adds to the log.
@@ -21,7 +21,7 @@ public:
     // `dialogs` answers the save dialog; without one the window uses real dialogs over itself.
     MatchLogWindow(MatchLog &log, Dialogs *dialogs, QWidget *console);
 
-    QTreeView &view() { return *m_view; }
+    QAbstractItemView &view() { return *m_view; }
 
     // Copies the current entry's text, without its time, unless it is undone.
     void copyCurrent();
@@ -36,6 +36,6 @@ private:
     template <typename Slot> void addShortcut(QKeySequence keys, Slot slot);
 
     MatchLog &m_log;
-    QTreeView *m_view = nullptr;
+    QAbstractItemView *m_view = nullptr;
     WindowDialogs m_dialogs;
 };
