@@ -109,15 +109,19 @@ void fillNamesAndEvents(Console &console) {
     sheet.period->setEditText(QStringLiteral("2nd"));
 }
 
-// The recovery file of a run that filled the names and recorded events, with its folder gone
-// again: the bytes of a good file, to be changed and put in place by a case.
+// A run that filled the names and recorded events, its match as a file of one whole match (as
+// they were before the record), with its folder gone again: the bytes of a good file, to be
+// changed and put in place by a case.
 QByteArray filledMatchFile() {
     QByteArray bytes;
     {
         FakeClocks clocks;
         Console console(clocks);
         fillNamesAndEvents(console);
-        bytes = fileBytes(firstMatchFile());
+        const Result<SavedMatch> saved =
+            RecoveryFiles::read(RecoveryFiles::folder() + u'/' + matchFolders().value(0));
+        if (saved.ok())
+            bytes = snapshotToJson(saved.value().match);
     }
     QDir(RecoveryFiles::folder()).removeRecursively();
     return bytes;
@@ -243,9 +247,8 @@ void RecoveryTest::saveTeamAs(const QString &team, int daysOff) {
 QStringList RecoveryTest::keptTeams() const {
     QStringList teams;
     for (const QString &name : matchFolders()) {
-        const Result<MatchSnapshot> match =
-            RecoveryFiles::read(RecoveryFiles::folder() + u'/' + name);
-        teams.append(match.ok() ? match.value().home.names[TeamRow] : match.problem());
+        const Result<SavedMatch> match = RecoveryFiles::read(RecoveryFiles::folder() + u'/' + name);
+        teams.append(match.ok() ? match.value().match.home.names[TeamRow] : match.problem());
     }
     return teams;
 }
@@ -611,11 +614,11 @@ void RecoveryTest::operationIsOnDiskWhenItReturns() {
     console.click(QStringLiteral("Command9"));
     // No event loop has run since the click: the file was written within its handler.
     QCOMPARE(matchFolders().size(), 1);
-    const Result<MatchSnapshot> snapshot =
+    const Result<SavedMatch> saved =
         RecoveryFiles::read(RecoveryFiles::folder() + u'/' + matchFolders().constFirst());
-    QVERIFY(snapshot.ok());
-    COMPARE_TEXT(snapshot.value().report, QStringLiteral("Time Up\nみなとFC  0 - 0  "));
-    QCOMPARE(snapshot.value().log.size(), 1);
+    QVERIFY(saved.ok());
+    COMPARE_TEXT(saved.value().match.report, QStringLiteral("Time Up\nみなとFC  0 - 0  "));
+    QCOMPARE(saved.value().match.log.size(), 1);
 }
 
 void RecoveryTest::typingIsWrittenSoon() {
@@ -627,10 +630,10 @@ void RecoveryTest::typingIsWrittenSoon() {
     QTest::keyClicks(name, QStringLiteral("Ito"));
     QCOMPARE(matchFolders().size(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(matchFolders().size(), 1, 1000);
-    const Result<MatchSnapshot> snapshot =
+    const Result<SavedMatch> saved =
         RecoveryFiles::read(RecoveryFiles::folder() + u'/' + matchFolders().constFirst());
-    QVERIFY(snapshot.ok());
-    QCOMPARE(snapshot.value().away.names[4], QStringLiteral("Ito"));
+    QVERIFY(saved.ok());
+    QCOMPARE(saved.value().match.away.names[4], QStringLiteral("Ito"));
 }
 
 void RecoveryTest::unchangedRunLeavesNoFile() {

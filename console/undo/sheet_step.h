@@ -70,6 +70,8 @@ public:
     SheetStep(MatchSheet &sheet, const QString &name, QList<Change> changes,
               ListTail<StoryEntry> told = {}, ListTail<LogEntry> copied = {});
 
+    void noteChanges(SheetChanges &changes) const override;
+
 protected:
     void takeBack() override;
     void makeAgain() override;

@@ -1,0 +1,59 @@
+#include "console/recovery/record_worker.h"
+
+#include "common/files/disk_sync.h"
+#include "console/recovery/match_record.h"
+#include "console/recovery/snapshot_json.h"
+
+#include <QFile>
+#include <QPointer>
+
+namespace {
+
+// The encoder of the worker's compactions: it keeps the entries it encoded, so that the next
+// compaction encodes only what changed since.
+SnapshotEncoder &compactionEncoder() {
+    thread_local SnapshotEncoder encoder;
+    return encoder;
+}
+
+} // namespace
+
+RecordWorker::RecordWorker()
+    : m_worker(std::make_unique<QObject>()) {
+    m_thread.setObjectName(QStringLiteral("record"));
+    m_worker->moveToThread(&m_thread);
+    m_thread.start();
+}
+
+RecordWorker::~RecordWorker() {
+    // A job of its own, so that every job given before it runs.
+    run([] { QThread::currentThread()->quit(); });
+    m_thread.wait();
+    m_worker.reset();
+}
+
+template <typename Job> void RecordWorker::run(Job job) {
+    QMetaObject::invokeMethod(m_worker.get(), std::move(job), Qt::QueuedConnection);
+}
+
+void RecordWorker::sync(std::shared_ptr<QFile> file, QObject *context,
+                        std::function<void()> failed) {
+    run([file = std::move(file), context = QPointer<QObject>(context), failed = std::move(failed)] {
+        if (!syncToDisk(*file) && context)
+            QMetaObject::invokeMethod(context, failed, Qt::QueuedConnection);
+    });
+}
+
+void RecordWorker::encode(const MatchSnapshot &match, QObject *context,
+                          std::function<void(QByteArray)> done) {
+    run([match, context = QPointer<QObject>(context), done = std::move(done)] {
+        QByteArray entry = wholeEntry(compactionEncoder().encode(match));
+        if (context)
+            QMetaObject::invokeMethod(
+                context, [done, entry = std::move(entry)] { done(entry); }, Qt::QueuedConnection);
+    });
+}
+
+void RecordWorker::remove(const QString &path) {
+    run([path] { QFile::remove(path); });
+}
