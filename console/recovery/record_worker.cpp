@@ -22,17 +22,21 @@ RecordWorker::RecordWorker()
     : m_worker(std::make_unique<QObject>()) {
     m_thread.setObjectName(QStringLiteral("record"));
     m_worker->moveToThread(&m_thread);
-    m_thread.start();
 }
 
 RecordWorker::~RecordWorker() {
-    // A job of its own, so that every job given before it runs.
-    run([] { QThread::currentThread()->quit(); });
-    m_thread.wait();
+    if (m_thread.isRunning()) {
+        // A job of its own, so that every job given before it runs.
+        run([] { QThread::currentThread()->quit(); });
+        m_thread.wait();
+    }
     m_worker.reset();
 }
 
 template <typename Job> void RecordWorker::run(Job job) {
+    // Started by the first job: a run that changes nothing starts no thread.
+    if (!m_thread.isRunning())
+        m_thread.start();
     QMetaObject::invokeMethod(m_worker.get(), std::move(job), Qt::QueuedConnection);
 }
 
