@@ -232,6 +232,7 @@ private slots:
     void heldNumberingWaitsForNothing_data();
     void heldNumberingWaitsForNothing();
     void longStoryIsRestored();
+    void longReportBoxIsKeptCut();
 
 private:
     // A run of the console, its wall clock `daysOff` days from right, that saves a match with
@@ -980,6 +981,20 @@ void RecoveryTest::longStoryIsRestored() {
     console.restore();
     QCOMPARE(console.dialogs.messages, QStringList());
     QCOMPARE(console.sheet().story->size(), 100000);
+}
+
+// A report box longer than a match keeps is kept as far as that, and the match restores.
+void RecoveryTest::longReportBoxIsKeptCut() {
+    const QString pasted = QString(MaxReportLength - 1, u'x') + QStringLiteral("\U0001F600 end");
+    {
+        Console earlier(m_clocks);
+        earlier.sheet().report->setPlainText(pasted);
+        earlier.window->saveMatch();
+    }
+    Console console(m_clocks);
+    console.restore();
+    QCOMPARE(console.dialogs.messages, QStringList());
+    COMPARE_TEXT(console.sheet().report->toPlainText(), pasted.left(MaxReportLength - 1));
 }
 
 QTEST_MAIN(RecoveryTest)

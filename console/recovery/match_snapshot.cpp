@@ -80,7 +80,14 @@ std::optional<int> nameMark(const QLineEdit *name) {
 }
 
 QString reportBoxText(const QPlainTextEdit *report) {
-    return boxText(report).replace(QChar::ParagraphSeparator, u'\n');
+    QString text = boxText(report);
+    if (text.size() > MaxReportLength) {
+        // Never half a character.
+        text.truncate(MaxReportLength);
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    return text.replace(QChar::ParagraphSeparator, u'\n');
 }
 
 SideSnapshot::SideSnapshot() {

@@ -49,7 +49,11 @@ struct MatchSnapshot {
 
 // A name cell's mark colour as a colour number, if it is marked.
 std::optional<int> nameMark(const QLineEdit *name);
-// The report box's text as the box holds it, its lines joined by '\n'.
+// The longest report box a match keeps, far longer than any post: a longer one would hold the
+// window for minutes as it is laid out again after a restore.
+constexpr qsizetype MaxReportLength = 100000;
+// The report box's text as the box holds it, its lines joined by '\n', and as a match keeps it:
+// no longer than MaxReportLength.
 QString reportBoxText(const QPlainTextEdit *report);
 
 MatchSnapshot takeSnapshot(const MatchSheet &sheet, const MatchLog &log, const MatchClock &clock);

@@ -350,7 +350,7 @@ Result<MatchSnapshot> snapshotFromJson(const QJsonObject &object, const QString 
     const int known = version.toInt(-1);
     if (!version.isDouble() || known < FirstVersion || known != version.toDouble())
         return failure(fileName, damaged());
-    // A report box longer than any post would hold the window for minutes as it lays it out.
+    // Longer than a match keeps: no match of ours.
     if (object.value(QLatin1String(SnapshotKey::Report)).toString().size() > MaxReportLength)
         return failure(fileName, QStringLiteral("下の欄が長すぎる"));
     try {

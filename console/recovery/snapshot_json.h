@@ -38,9 +38,6 @@ QJsonValue timeToJson(const QDateTime &time);
 QByteArray storyEntryToJson(const StoryEntry &entry);
 QByteArray logEntryToJson(const LogEntry &entry);
 
-// The longest report box a match may hold: far longer than any post.
-constexpr qsizetype MaxReportLength = 100000;
-
 // The entries of a list as JSON objects, comma-separated, kept from one snapshot to the next:
 // only the entries from the first one that differs from the last snapshot's on are encoded
 // again.
