@@ -26,7 +26,8 @@ constexpr Told Events[] = {
 };
 
 QString playerName(Side side, int row) {
-    return (side == Side::Home ? QStringLiteral("甲選手　名前") : QStringLiteral("乙選手　名前")) + QString::number(row);
+    return (side == Side::Home ? QStringLiteral("甲選手　名前") : QStringLiteral("乙選手　名前")) +
+           QString::number(row);
 }
 
 SideSnapshot squad(Side side) {

@@ -20,6 +20,8 @@
 // again: the program that owns it answers only between its tasks, so the paste that waits the
 // longest is the one asked while the key's work kept the program busy. answered_ms runs from the
 // press to that paste's answer.
+#include "bench/proc_field.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -34,8 +36,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <string>
 #include <vector>
 
 namespace {
@@ -182,17 +182,10 @@ private:
 };
 
 long writtenBytes(long pid) {
-    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
-    std::string key;
-    while (io >> key) {
-        if (key == "write_bytes:") {
-            long bytes = 0;
-            io >> bytes;
-            return bytes;
-        }
-        io.ignore(1 << 16, '\n');
-    }
-    fail("cannot read the program's /proc/PID/io");
+    const long bytes = procField(pid, "io", "write_bytes:");
+    if (bytes < 0)
+        fail("cannot read the program's /proc/PID/io");
+    return bytes;
 }
 
 double median(std::vector<double> values) {
