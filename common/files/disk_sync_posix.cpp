@@ -1,9 +1,7 @@
 #include "common/files/disk_sync.h"
 
-#include <QFileDevice>
-
 #include <unistd.h>
 
-bool syncToDisk(QFileDevice &file) {
-    return ::fdatasync(file.handle()) == 0;
+bool syncToDisk(int handle) {
+    return ::fdatasync(handle) == 0;
 }

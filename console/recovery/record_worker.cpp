@@ -42,8 +42,11 @@ template <typename Job> void RecordWorker::run(Job job) {
 
 void RecordWorker::sync(std::shared_ptr<QFile> file, QObject *context,
                         std::function<void()> failed) {
-    run([file = std::move(file), context = QPointer<QObject>(context), failed = std::move(failed)] {
-        if (!syncToDisk(*file) && context)
+    // The handle is read here, where the file is written; the file stays open until the job ends.
+    const int handle = file->handle();
+    run([file = std::move(file), handle, context = QPointer<QObject>(context),
+         failed = std::move(failed)] {
+        if (!syncToDisk(handle) && context)
             QMetaObject::invokeMethod(context, failed, Qt::QueuedConnection);
     });
 }

@@ -140,7 +140,7 @@ QString lockProblem(const QLockFile &lock, const QString &lockFile) {
 Problem addTo(QFile &file, const QByteArray &bytes, RecoveryFiles::Durability durability) {
     const qint64 size = file.size();
     const bool written = file.write(bytes) == bytes.size();
-    if (written && (durability == RecoveryFiles::Durability::Quick || syncToDisk(file)))
+    if (written && (durability == RecoveryFiles::Durability::Quick || syncToDisk(file.handle())))
         return std::nullopt;
     const Problem problem =
         writeProblem(file.fileName(), writeFailureReason(file.fileName(), bytes.size(), &file));
@@ -279,9 +279,8 @@ Problem RecoveryFiles::compactNow(const MatchSnapshot &match) {
         m_file = old;
         return problem;
     }
-    const QString oldPath = old->fileName();
-    old->close();
-    QFile::remove(oldPath);
+    // Closed once a wait for the disk that still holds it is over.
+    m_worker.remove(old->fileName());
     return std::nullopt;
 }
 
