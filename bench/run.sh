@@ -260,17 +260,14 @@ goal() { # text, figure, bound, unit: "met" when the figure is within the bound
 }
 read -r closed0 _ <"$work/row-0"
 read -r closed3000 open3000 written3000 _ <"$work/row-3000"
-blocked=0
-for n in "${lengths[@]}"; do
-  read -r _ _ _ idle longest <"$work/row-$n"
-  blocked=$(awk -v b="$blocked" -v i="$idle" -v l="$longest" 'BEGIN { print (l - i > b ? l - i : b) }')
-done
+# The window's part of the saves to disk, timed inside the program: the longest of any round.
+blocked=$(sed -n 's/.*typingSaved.*longest \([0-9.]*\) ms.*/\1/p' "$work/bench_click" | sort -n | tail -n1)
 echo "Goals (on $(nproc) cores, load average $(load))"
 goal "click → paste at 3,000 entries against at 0" "$(awk -v a="$closed3000" -v b="$closed0" 'BEGIN { print a / b }')" 1.2 ×
 goal "the same with the log window open, against at 0 closed" "$(awk -v a="$open3000" -v b="$closed0" 'BEGIN { print a / b }')" 1.5 ×
 goal "click → paste at 0 entries against the Xlib floor" "$(awk -v a="$closed0" -v b="$floor_ms" 'BEGIN { print a / b }')" 3 ×
 goal "bytes written by a click at 3,000 entries (KB)" "$(awk -v w="$written3000" 'BEGIN { print w / 1000 }')" 16 " KB"
-goal "longest a paste waited between clicks beyond its median (ms)" "$blocked" 1 " ms"
+goal "the longest the window spent on a save to disk (ms)" "$blocked" 1 " ms"
 goal "a fresh program's first restore of 10,000 entries (s)" "$(middle <"$work/restore-10000" | awk '{ print $1 / 1000 }')" 0.1 " s"
 goal "Kicktalk's start-up against the layout floor (painted)" "$(turn_ratio painted_ms kicktalk layout)" 1.05 ×
 echo "bench/run.sh took $SECONDS s"

@@ -13,6 +13,12 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int FrameMs = 16;
+
+} // namespace
+
 MatchLogWindow::MatchLogWindow(MatchLog &log, Dialogs *dialogs, QWidget *console)
     : QWidget(console, Qt::Window)
     , m_log(log)
@@ -38,8 +44,16 @@ MatchLogWindow::MatchLogWindow(MatchLog &log, Dialogs *dialogs, QWidget *console
     addShortcut(QKeySequence::Copy, [this] { copySelected(); });
     addShortcut(QKeySequence::SelectAll, [this] { m_view->selectAll(); });
     connect(saveButton, &QPushButton::clicked, this, &MatchLogWindow::save);
-    // The newest entry stays in sight.
-    connect(&m_log, &QAbstractItemModel::rowsInserted, m_view, &QAbstractItemView::scrollToBottom);
+    // The newest entry stays in sight. It comes into sight at the next frame rather than within
+    // the click that copied it: the window scrolls after the clipboard has answered a paste,
+    // and a few copies at once scroll it once.
+    m_scroll.setSingleShot(true);
+    m_scroll.setInterval(FrameMs);
+    connect(&m_scroll, &QTimer::timeout, m_view, &QAbstractItemView::scrollToBottom);
+    connect(&m_log, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!m_scroll.isActive())
+            m_scroll.start();
+    });
     connect(&m_log, &QAbstractItemModel::modelReset, m_view, &QAbstractItemView::scrollToBottom);
     m_view->scrollToBottom();
 }

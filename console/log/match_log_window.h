@@ -3,6 +3,7 @@
 #include "common/app/dialogs.h"
 
 #include <QKeySequence>
+#include <QTimer>
 #include <QWidget>
 
 class MatchLog;
@@ -38,4 +39,5 @@ private:
     MatchLog &m_log;
     QAbstractItemView *m_view = nullptr;
     WindowDialogs m_dialogs;
+    QTimer m_scroll; // brings the newest entry into sight
 };
