@@ -61,6 +61,10 @@ void RecordWorker::encode(const MatchSnapshot &match, QObject *context,
     });
 }
 
-void RecordWorker::remove(const QString &path) {
-    run([path] { QFile::remove(path); });
+void RecordWorker::retire(std::shared_ptr<QFile> file) {
+    run([file = std::move(file)]() mutable {
+        const QString path = file->fileName();
+        file.reset(); // closes it: a file still open cannot go on Windows
+        QFile::remove(path);
+    });
 }

@@ -24,8 +24,8 @@ public:
     void sync(std::shared_ptr<QFile> file, QObject *context, std::function<void()> failed);
     // Encodes `match` as a whole match's entry and gives it to `done`.
     void encode(const MatchSnapshot &match, QObject *context, std::function<void(QByteArray)> done);
-    // Removes the file at `path`, once the jobs before are done.
-    void remove(const QString &path);
+    // Closes and removes `file`, whose last holder this is, once the jobs before are done.
+    void retire(std::shared_ptr<QFile> file);
 
 private:
     template <typename Job> void run(Job job);

@@ -257,16 +257,16 @@ void RecoveryFiles::finishCompaction(const QByteArray &whole,
                                      const std::function<void(Problem)> &done) {
     const QByteArray added = m_compacting.value_or(QByteArray());
     m_compacting.reset();
-    const std::shared_ptr<QFile> old = std::exchange(m_file, nullptr);
+    std::shared_ptr<QFile> old = std::exchange(m_file, nullptr);
     const Problem problem = startFile(whole + added, Durability::Quick);
     if (problem) {
-        m_file = old; // the record goes on where it was
+        m_file = std::move(old); // the record goes on where it was
     } else {
         m_wholeBytes = whole.size();
         m_addedBytes = added.size();
         syncSoon([done](const QString &problem) { done(problem); });
-        // Once the new file is on the disk, and the old one is closed, the old one goes.
-        m_worker.remove(old->fileName());
+        // Once the new file is on the disk, the old one goes.
+        m_worker.retire(std::move(old));
     }
     done(problem);
 }
@@ -274,13 +274,13 @@ void RecoveryFiles::finishCompaction(const QByteArray &whole,
 Problem RecoveryFiles::compactNow(const MatchSnapshot &match) {
     if (!m_file)
         return std::nullopt;
-    const std::shared_ptr<QFile> old = std::exchange(m_file, nullptr);
+    std::shared_ptr<QFile> old = std::exchange(m_file, nullptr);
     if (const Problem problem = startFile(wholeEntry(snapshotToJson(match)), Durability::OnDisk)) {
-        m_file = old;
+        m_file = std::move(old);
         return problem;
     }
-    // Closed once a wait for the disk that still holds it is over.
-    m_worker.remove(old->fileName());
+    // After any wait for the disk that still holds it.
+    m_worker.retire(std::move(old));
     return std::nullopt;
 }
 
