@@ -1,6 +1,7 @@
 #include "console/console_window.h"
 #include "console/log/match_log.h"
 #include "console/match_clock.h"
+#include "console/recovery/match_record.h"
 #include "console/recovery/recovery_files.h"
 #include "console/recovery/snapshot_json.h"
 #include "tests/support/code_points.h"
@@ -233,6 +234,8 @@ private slots:
     void heldNumberingWaitsForNothing();
     void longStoryIsRestored();
     void longReportBoxIsKeptCut();
+    void damagedEntryEndsTheReplay_data();
+    void damagedEntryEndsTheReplay();
 
 private:
     // A run of the console, its wall clock `daysOff` days from right, that saves a match with
@@ -995,6 +998,46 @@ void RecoveryTest::longReportBoxIsKeptCut() {
     console.restore();
     QCOMPARE(console.dialogs.messages, QStringList());
     COMPARE_TEXT(console.sheet().report->toPlainText(), pasted.left(MaxReportLength - 1));
+}
+
+void RecoveryTest::damagedEntryEndsTheReplay_data() {
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::newRow("no JSON") << QByteArray("{\"set\":{\"home.goals.3\"");
+    QTest::newRow("a row past the column") << QByteArray("{\"set\":{\"home.goals.23\":\"1\"}}");
+    QTest::newRow("a place of no match") << QByteArray("{\"set\":{\"home.corners.3\":\"1\"}}");
+    QTest::newRow("a number for a count") << QByteArray("{\"set\":{\"home.goals.3\":5}}");
+    QTest::newRow("a list cut past its end") << QByteArray("{\"log\":{\"from\":9,\"entries\":[]}}");
+    QTest::newRow("a log entry that is none")
+        << QByteArray("{\"log\":{\"from\":1,\"entries\":[7]}}");
+}
+
+// An entry that reads but cannot be applied, or gives no match, ends the replay before it: the
+// entries after it are left out too, and the restore says so.
+void RecoveryTest::damagedEntryEndsTheReplay() {
+    QFETCH(QByteArray, damaged);
+    MatchSnapshot match;
+    match.home.names[TeamRow] = QStringLiteral("みなとFC");
+    match.period = QStringLiteral("1st");
+    match.log = logOf(1);
+    RecordChange good;
+    good.places.insert(QStringLiteral("home.goals.3"), QStringLiteral(" 1"));
+    good.tails.append({QStringLiteral("log"), 1, {logEntryToJson(logOf(2)[1])}});
+    RecordChange after;
+    after.places.insert(QStringLiteral("period"), QStringLiteral("2nd"));
+    const QString folder = matchPath(QStringLiteral("20240601-170000-000"));
+    writeMatchFile(folder + QStringLiteral("/0000000001.record"),
+                   wholeEntry(snapshotToJson(match)) + changeEntry(good) + damaged + '\n' +
+                       changeEntry(after));
+
+    Console console(m_clocks);
+    console.restore();
+    QCOMPARE(console.dialogs.messages, QStringList());
+    QCOMPARE(console.dialogs.notices.size(), 1);
+    QVERIFY(console.dialogs.notices.constFirst().contains(QDir::toNativeSeparators(folder)));
+    COMPARE_TEXT(console.sheet().home.names[TeamRow]->text(), QStringLiteral("みなとFC"));
+    COMPARE_TEXT(console.sheet().home.goals[3]->text(), QStringLiteral(" 1"));
+    QCOMPARE(console.window->log().entries().size(), 2);
+    COMPARE_TEXT(console.sheet().periodText(), QStringLiteral("1st"));
 }
 
 QTEST_MAIN(RecoveryTest)
