@@ -8,6 +8,7 @@
 #include "tests/support/console_fixture.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTest>
 #include <QUndoStack>
@@ -50,6 +51,8 @@ private slots:
     void goalClick();
     void undoAndRedo_data();
     void undoAndRedo();
+    void typingSaved_data();
+    void typingSaved();
 
 private:
     ConsoleFixture *consoleFor(int stepsBefore);
@@ -153,6 +156,31 @@ void BenchClick::undoAndRedo() {
     QCOMPARE(stack.count(), before);
     QCOMPARE(console->sheet().reportText(), after);
     QVERIFY(console->dialogs.messages.isEmpty());
+}
+
+void BenchClick::typingSaved_data() {
+    QTest::addColumn<int>("logEntries");
+    QTest::newRow("save to disk") << 0;
+    QTest::newRow("save to disk, 10,000-entry log") << 10000;
+}
+
+// What the window spends on the save that follows typing within half a second and makes every
+// change durable: a name set, its entry added to the record, and the wait for the disk handed
+// to the record's own thread, which then runs while the window goes on.
+void BenchClick::typingSaved() {
+    QFETCH(int, logEntries);
+    ConsoleFixture *console = consoleFor(0);
+    QVERIFY(console);
+    replaceLog(*console, logEntries);
+    console->window->saveMatch(RecoveryFiles::Durability::OnDisk);
+    QLineEdit *name = console->sheet().away.names[4];
+    int round = 0;
+    logRoundTimes("name typed and saved", TimedRounds, [&] {
+        name->setText(QStringLiteral("江口 %1").arg(++round));
+        console->window->saveMatch(RecoveryFiles::Durability::OnDisk);
+    });
+    QCOMPARE(name->text(), QStringLiteral("江口 %1").arg(TimedRounds));
+    QVERIFY(console->dialogs.notices.isEmpty());
 }
 
 QTEST_MAIN(BenchClick)

@@ -4,11 +4,17 @@
 #     and Rosterpad against two floors, measured in alternating turns on one Xvfb display: the
 #     least Qt Widgets program (floor_window.cpp) and the console's controls alone in their
 #     layout (layout_floor.cpp);
-#   - one player event, click to new clipboard text, on the real window, also with a long match
-#     log or many steps on the undo stack; undo and redo; restoring a full match;
+#   - a click on a player button to a paste answered, timed from outside the program as a paste
+#     sees it, with clicks spaced beyond the save to disk, on matches whose log and story hold
+#     0 to 10,000 entries, with the log window closed and open; the bytes each click writes, how
+#     long a paste waits between clicks, and a fresh program's first restore; each against the
+#     least X program that owns the clipboard on a button release (clipboard_floor.cpp);
+#   - one player event, click to new clipboard text, inside the program on the real window, also
+#     with a long match log or many steps on the undo stack; undo and redo; restoring a full match;
 #   - Rosterpad's message for a preview of 20,000 lines that code page 932 cannot hold;
 #   - the match clock against the monotonic clock, with no load added and with a busy loop on
 #     every core.
+# It ends with the goals, each said to be met or not.
 # It first installs the Debian packages it lacks and builds what it runs into build/. From a
 # fresh clone the whole run takes under 5 minutes on 2 cores, also on a busy machine.
 #
@@ -29,8 +35,8 @@ done
 "$here/scripts/packages.sh" --bench
 # Only what runs below: the tests, if the folder builds them, are left for ./test.sh.
 targets=()
-for target in kicktalk rosterpad floor_window layout_floor startup_probe bench_click bench_restore \
-  bench_unwritable clock_accuracy; do
+for target in kicktalk rosterpad floor_window layout_floor startup_probe paste_probe \
+  clipboard_floor match_fixture bench_click bench_restore bench_unwritable clock_accuracy; do
   targets+=(--target "$target")
 done
 "$here/scripts/build.sh" "$here/build" -DKICKTALK_BENCH=ON "${targets[@]}" >/dev/null
@@ -100,6 +106,124 @@ for i in 1 2 3; do
   printf '    %-13s start-up %s\n' "${labels[i]}" "$(ratio "${names[i]}" floor)"
 done
 
+# --- A click to a paste, from outside ------------------------------------------------------
+# Each length of match is an earlier run's match that a fresh Kicktalk restores from the menu,
+# timed from the key to the next paste answered. Then home player buttons are clicked in turn,
+# 得点 selected by the match, first with the log window closed, then open beside the console,
+# then with pastes asked for between the clicks to see what keeps the window busy meanwhile.
+lengths=(0 300 1000 3000 10000)
+rounds=12
+watched=6
+gap_ms=700 # beyond the save to disk, which follows a change within 500 ms
+. "$bin/layout_places.sh"
+client_width=${kt_client% *}
+client_height=${kt_client#* }
+
+wait_for() { # what, command...: runs the command until it succeeds, for up to 20 s
+  local what=$1
+  shift
+  for _ in $(seq 200); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  echo "bench/run.sh: no $what after 20 s" >&2
+  exit 1
+}
+window_of() { # pid, [window]: sets `window` to a shown window of the process other than that one
+  window=$(xdotool search --all --onlyvisible --pid "$1" --name . 2>/dev/null |
+    grep -v -x -F -e "${2:-none}" | head -n1)
+  [ -n "$window" ]
+}
+# The screen origin of the console's client area (below its menu bar) and its shown width.
+console_origin() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  ox=$X
+  shown=$WIDTH
+  oy=$((Y + HEIGHT - (client_height * WIDTH + client_width / 2) / client_width))
+}
+point() { # control: its middle on the screen, as X,Y
+  local left top width height
+  read -r left top width height <<<"${kt_place[$1]}"
+  echo "$((ox + (left + width / 2) * shown / client_width)),$((oy + (top + height / 2) * shown / client_width))"
+}
+probe() { "$bin/bench/paste_probe" "$@"; }
+column() { # field, file: the field's value on each line
+  sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$2"
+}
+
+# Starts a fresh Kicktalk on a match of $1 entries left by an earlier run and restores it; sets
+# kt, console, the click points `players`, and `restore_ms`.
+start_on_match() {
+  export XDG_DATA_HOME=$work/data-$1 XDG_CONFIG_HOME=$work/config
+  rm -rf "$XDG_DATA_HOME"
+  "$bin/bench/match_fixture" "$1"
+  "$bin/console/kicktalk" >"$work/kicktalk.log" 2>&1 &
+  kt=$!
+  owned_pids+=("$kt")
+  wait_for "Kicktalk window" window_of "$kt"
+  console=$window
+  console_origin "$console"
+  # A status line first, so that Kicktalk owns the clipboard that the restore's paste asks.
+  probe click --gap 100 1 "$(point Command3)" >/dev/null
+  xdotool mousemove $((ox + 30)) $((oy - 8)) click 1
+  sleep 0.3 # the menu open
+  restore_ms=$(probe key r | sed 's/answered_ms=//')
+  players=()
+  for row in $(seq 0 $((rounds - 1))); do players+=("$(point "Command1($row)")"); done
+}
+open_log_window() {
+  xdotool windowfocus "$console"
+  xdotool key ctrl+l
+  wait_for "log window" window_of "$kt" "$console"
+  xdotool windowmove "$window" 780 80
+}
+end_kicktalk() {
+  kill "$kt"
+  wait "$kt" 2>/dev/null || true
+  owned_pids=()
+}
+
+echo "A click to a paste answered, timed from outside: $rounds clicks a row, $gap_ms ms apart"
+echo "(load average $(load))"
+"$bin/bench/clipboard_floor" &
+owned_pids+=("$!")
+floor_shown() { xdotool search --onlyvisible --name '^clipboard_floor$' >/dev/null 2>&1; }
+wait_for "floor window" floor_shown
+probe click --gap 100 $((rounds * 2)) 100,50 >"$work/floor"
+end_owned
+floor_ms=$(column paste_ms "$work/floor" | middle)
+printf '  the Xlib floor: %.2f ms\n' "$floor_ms"
+printf '  %-8s %19s %19s %13s %22s %12s\n' entries "log closed (ms, ×)" "log open (ms, ×)" \
+  "written/click" "between clicks (ms)" "restore (ms)"
+for n in "${lengths[@]}"; do
+  start_on_match "$n"
+  probe click --pid "$kt" --gap "$gap_ms" "$rounds" "${players[@]}" >"$work/closed-$n"
+  open_log_window
+  probe click --pid "$kt" --gap "$gap_ms" "$rounds" "${players[@]}" >"$work/open-$n"
+  probe click --pid "$kt" --gap "$gap_ms" --watch "$watched" "${players[@]}" >"$work/watched-$n"
+  grep -q 'みなとFC' <(xclip -o -selection clipboard) ||
+    { echo "bench/run.sh: the clicks on the $n-entry match copied no goal line" >&2; exit 1; }
+  end_kicktalk
+  echo "$restore_ms" >"$work/restore-$n"
+  closed=$(column paste_ms "$work/closed-$n" | middle)
+  open=$(column paste_ms "$work/open-$n" | middle)
+  written=$(column written "$work/closed-$n" | middle)
+  idle=$(column 'idle_ms' "$work/watched-$n" | middle)
+  longest=$(column idle_longest_ms "$work/watched-$n" | sort -n | tail -n1)
+  echo "$closed $open $written $idle $longest" >"$work/row-$n"
+  awk -v n="$n" -v c="$closed" -v o="$open" -v f="$floor_ms" -v w="$written" -v i="$idle" \
+    -v l="$longest" -v r="$restore_ms" 'BEGIN {
+      printf "  %-8s %10.2f %7.2f× %10.2f %7.2f× %10.1f KB %9.2f, longest %5.2f %12.1f\n",
+        n, c, c / f, o, o / f, w / 1000, i, l, r }'
+done
+# Two more fresh programs restore the longest match: its figure is their median.
+for _ in 1 2; do
+  start_on_match "${lengths[-1]}"
+  end_kicktalk
+  echo "$restore_ms" >>"$work/restore-${lengths[-1]}"
+done
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+
 # Runs a benchmark program and prints its figures, one line each: the row, then the time.
 bench() { # program, heading
   echo "$2 (load average $(load))"
@@ -130,4 +254,20 @@ done
 printf '  '
 "$bin/bench/clock_accuracy" "$clock_minutes" 2>&1
 end_owned
+goal() { # text, figure, bound, unit: "met" when the figure is within the bound
+  awk -v t="$1" -v f="$2" -v b="$3" -v u="$4" \
+    'BEGIN { printf "  %-62s %8.3f%s (goal %s%s): %s\n", t, f, u, b, u, (f <= b ? "met" : "not met") }'
+}
+read -r closed0 _ <"$work/row-0"
+read -r closed3000 open3000 written3000 _ <"$work/row-3000"
+# The window's part of the saves to disk, timed inside the program: the longest of any round.
+blocked=$(sed -n 's/.*typingSaved.*longest \([0-9.]*\) ms.*/\1/p' "$work/bench_click" | sort -n | tail -n1)
+echo "Goals (on $(nproc) cores, load average $(load))"
+goal "click → paste at 3,000 entries against at 0" "$(awk -v a="$closed3000" -v b="$closed0" 'BEGIN { print a / b }')" 1.2 ×
+goal "the same with the log window open, against at 0 closed" "$(awk -v a="$open3000" -v b="$closed0" 'BEGIN { print a / b }')" 1.5 ×
+goal "click → paste at 0 entries against the Xlib floor" "$(awk -v a="$closed0" -v b="$floor_ms" 'BEGIN { print a / b }')" 3 ×
+goal "bytes written by a click at 3,000 entries (KB)" "$(awk -v w="$written3000" 'BEGIN { print w / 1000 }')" 16 " KB"
+goal "the longest the window spent on a save to disk (ms)" "$blocked" 1 " ms"
+goal "a fresh program's first restore of 10,000 entries (s)" "$(middle <"$work/restore-10000" | awk '{ print $1 / 1000 }')" 0.1 " s"
+goal "Kicktalk's start-up against the layout floor (painted)" "$(turn_ratio painted_ms kicktalk layout)" 1.05 ×
 echo "bench/run.sh took $SECONDS s"

@@ -9,6 +9,8 @@
 // display, so a mapped window is on screen at once); "painted" is the first drawing into that
 // window after it was mapped. The resident set size (VmRSS) is read once the program has gone
 // idle, that is when its CPU time stops growing. The program is then ended.
+#include "bench/proc_field.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -105,20 +107,6 @@ long cpuTicks(pid_t pid) {
     return utime + stime;
 }
 
-long residentKib(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-        status.ignore(1 << 16, '\n');
-    }
-    return -1;
-}
-
 void waitUntilIdle(pid_t pid) {
     const double deadline = nowMs() + 5000;
     long last = cpuTicks(pid);
@@ -184,7 +172,7 @@ int main(int argc, char *argv[]) {
     }
 
     waitUntilIdle(child);
-    const long rss = residentKib(child);
+    const long rss = procField(child, "status", "VmRSS:");
     const std::string title = windowTitle(display, window);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);

@@ -16,6 +16,7 @@
 #include "console/log/match_log.h"
 #include "console/log/match_log_window.h"
 #include "console/match_clock.h"
+#include "console/match_recorder.h"
 #include "console/operations/goal_count.h"
 #include "console/operations/player_events.h"
 #include "console/operations/quick_reports.h"
@@ -31,6 +32,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,15 +42,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QUndoStack>
 
 namespace Layout = KicktalkLayout;
 static_assert(Layout::PlayerRows == PlayerRows, "the layout has a row for each player");
 
 namespace {
-
-// Typing reaches the recovery file, and every change the disk itself, within this time.
-constexpr int DiskSaveMs = 500;
 
 QLabel *scoreLabel(QWidget *area, const ControlPlace &place) {
     QLabel *score = placedLabel(area, place, Qt::AlignHCenter);
@@ -113,24 +113,13 @@ void actOnTyping(QObject *textBox, TypingKey key) {
         key == TypingKey::Undo ? report->undo() : report->redo();
 }
 
-// Calls `changed` whenever the text of `cell`, a cell the operator types in, changes.
-void onTextChanged(QWidget *cell, QObject *receiver, const std::function<void()> &changed) {
-    if (auto *box = qobject_cast<QLineEdit *>(cell))
-        QObject::connect(box, &QLineEdit::textChanged, receiver, changed);
-    else if (auto *period = qobject_cast<QComboBox *>(cell))
-        QObject::connect(period, &QComboBox::editTextChanged, receiver, changed);
-    else if (auto *report = qobject_cast<QPlainTextEdit *>(cell))
-        QObject::connect(report, &QPlainTextEdit::textChanged, receiver, changed);
-}
-
 } // namespace
 
 ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks clocks)
     : QMainWindow(parent)
     , m_givenDialogs(dialogs)
     , m_undoStack(new QUndoStack(this))
-    , m_dialogs(dialogs, this)
-    , m_recovery(wallClockOr(clocks.wall)()) {
+    , m_dialogs(dialogs, this) {
     setObjectName(QStringLiteral("Live"));
     setWindowTitle(QStringLiteral("Kicktalk"));
     tellSettingsProblems(this, *m_dialogs);
@@ -162,17 +151,17 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks cl
 
     startUp();
     buildZoom();
-    m_saved = takeSnapshot(m_sheet, *m_log, *m_clock);
-    watchTyping();
+    m_recorder = std::make_unique<MatchRecorder>(m_sheet, *m_log, *m_clock, *m_undoStack,
+                                                 *m_dialogs, wallClockOr(clocks.wall)());
     m_typing = std::make_unique<TypingWatcher>(m_sheet, *m_undoStack);
     m_sheet.home.buttons[0]->setFocus();
 }
 
 ConsoleWindow::~ConsoleWindow() {
-    // A close keeps the typing of the last moments too.
-    saveMatch(RecoveryFiles::Durability::OnDisk);
     // The watcher pushes on the undo stack when the cursor leaves a cell: it goes first.
     m_typing.reset();
+    // A close keeps the typing of the last moments too.
+    m_recorder->close();
     // The cells and the undo stack signal their changes as they go: they go first, while the
     // members that those signals reach are still there.
     delete m_undoStack;
@@ -536,20 +525,6 @@ void ConsoleWindow::bindEvents() {
     connect(m_close, &QAction::triggered, this, &QWidget::close);
 }
 
-void ConsoleWindow::watchTyping() {
-    m_diskSave.setSingleShot(true);
-    m_diskSave.setInterval(DiskSaveMs);
-    connect(&m_diskSave, &QTimer::timeout, this,
-            [this] { saveMatch(RecoveryFiles::Durability::OnDisk); });
-    // The clock box is none of them: the snapshot keeps the kick-off instead.
-    auto changed = [this] { saveSoon(); };
-    for (const TypedCell &typed : typedCells(m_sheet))
-        onTextChanged(typed.cell, this, changed);
-    connect(m_sheet.optionGroup, &QButtonGroup::idToggled, this, changed);
-    // Undo and redo change the sheet as operations do.
-    connect(m_undoStack, &QUndoStack::indexChanged, this, [this] { saveMatch(); });
-}
-
 MatchLogWindow &ConsoleWindow::showLog() {
     if (!m_logWindow)
         m_logWindow = new MatchLogWindow(*m_log, m_givenDialogs, this);
@@ -560,42 +535,41 @@ MatchLogWindow &ConsoleWindow::showLog() {
 }
 
 std::unique_ptr<QUndoCommand> ConsoleWindow::restorePreviousMatch() {
-    const QString path = m_recovery.previousMatch();
-    if (path.isEmpty()) {
+    const QStringList earlier = m_recorder->files().earlierMatches();
+    if (earlier.isEmpty()) {
         m_dialogs->showMessage(QStringLiteral("復元できる前回の試合はありません。"));
         return nullptr;
     }
-    Result<MatchSnapshot> saved = RecoveryFiles::read(path);
+    Result<SavedMatch> saved = RecoveryFiles::read(earlier.constFirst());
+    // A latest match that cannot be read does not hide the one before it: that one is offered.
+    for (qsizetype i = 1; !saved.ok() && i < earlier.size(); ++i) {
+        Result<SavedMatch> before = RecoveryFiles::read(earlier[i]);
+        if (!before.ok())
+            continue;
+        const Question offer{saved.problem() +
+                                 QStringLiteral("\nその前の試合（「%1」）を復元しますか？")
+                                     .arg(QDir::toNativeSeparators(earlier[i])),
+                             {Choice::Yes, Choice::No},
+                             Choice::Yes,
+                             Choice::No};
+        if (m_dialogs->ask(offer) != Choice::Yes)
+            return nullptr;
+        saved = std::move(before);
+    }
     if (!saved.ok()) {
         m_dialogs->showMessage(saved.problem());
         return nullptr;
     }
-    return restoreMatch(std::move(saved).value(), m_sheet, *m_log, *m_clock);
+    if (saved.value().cutFile)
+        m_dialogs->showNotice(QStringLiteral("「%1」の最後の記録は壊れていたため、その前までを"
+                                             "復元しました。")
+                                  .arg(*saved.value().cutFile));
+    m_recorder->restoring(saved.value().record);
+    return restoreMatch(std::move(saved.value().match), m_sheet, *m_log, *m_clock);
 }
 
 void ConsoleWindow::saveMatch(RecoveryFiles::Durability durability) {
-    MatchSnapshot snapshot = takeSnapshot(m_sheet, *m_log, *m_clock);
-    const bool onDisk = durability == RecoveryFiles::Durability::OnDisk;
-    if (snapshot == m_saved && (m_savedOnDisk || !onDisk))
-        return;
-    // A failed write is tried again at the next change; the operator hears of it once.
-    if (const Problem problem = m_recovery.write(snapshot, durability)) {
-        if (!m_toldWriteFailure)
-            m_dialogs->showNotice(*problem);
-        m_toldWriteFailure = true;
-        return;
-    }
-    m_saved = std::move(snapshot);
-    m_savedOnDisk = onDisk;
-    if (!onDisk)
-        saveSoon();
-}
-
-void ConsoleWindow::saveSoon() {
-    // The first change starts the timer and later ones leave it running, so the write follows
-    // within the interval even while the operator keeps typing.
-    if (!m_diskSave.isActive())
-        m_diskSave.start();
+    m_recorder->save(durability);
 }
 
 void ConsoleWindow::setTabOrder() {

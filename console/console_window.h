@@ -10,13 +10,13 @@
 #include "console/story/match_story.h"
 
 #include <QMainWindow>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
 
 class MatchLog;
 class MatchLogWindow;
+class MatchRecorder;
 struct SheetPlace;
 class QMenu;
 class QPushButton;
@@ -49,8 +49,8 @@ public:
 
     // "実況ログ": shows the log window, made on first use.
     MatchLogWindow &showLog();
-    // Writes the match to this run's recovery file if it changed since the last write (or, for
-    // a write to disk, if the last one was quick).
+    // Adds what changed since the last write to this run's recovery record; with OnDisk, the
+    // wait for the disk follows.
     void saveMatch(RecoveryFiles::Durability durability = RecoveryFiles::Durability::Quick);
 
     // The line style in use and the own templates.
@@ -108,9 +108,6 @@ private:
     void setTabOrder();
     void watchTextBoxKeys();
     void startUp();
-    void watchTyping();
-    // Writes the match to disk shortly, however long the typing goes on.
-    void saveSoon();
     // "前回の試合を復元": puts back the newest match of an earlier run and gives back its step,
     // or nothing when there is none to read.
     std::unique_ptr<QUndoCommand> restorePreviousMatch();
@@ -135,9 +132,5 @@ private:
     MatchStory m_story;
     LineStyles m_lineStyles;
     MatchLogWindow *m_logWindow = nullptr;
-    RecoveryFiles m_recovery;
-    MatchSnapshot m_saved; // what the recovery file holds, or the start-up state
-    bool m_savedOnDisk = true;
-    QTimer m_diskSave;
-    bool m_toldWriteFailure = false;
+    std::unique_ptr<MatchRecorder> m_recorder;
 };

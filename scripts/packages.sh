@@ -10,7 +10,7 @@ set -eu
 programs="cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic"
 tests="pkg-config xvfb xauth x11-utils xdotool xclip imagemagick desktop-file-utils
   clang libclang-rt-14-dev dpkg-dev file procps fonts-noto-cjk"
-bench="libxdamage-dev"
+bench="libxdamage-dev libxfixes-dev libxtst-dev"
 case "${1:-}" in
   --run-only) packages=$programs ;;
   "") packages="$programs $tests" ;;

@@ -5,13 +5,13 @@
 #include "tests/support/files.h"
 #include "tests/support/scripted_dialogs.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -42,6 +42,7 @@ private slots:
     void copiesAreLogged();
     void windowIsTheConsolesOwn();
     void entriesShowTheirTime();
+    void longEntriesShowWhole();
     void enterAndDoubleClickCopyOneEntry();
     void ctrlACtrlCCopiesAllEntries();
     void ctrlCInTheLogLeavesTheConsoleOpen();
@@ -168,10 +169,46 @@ void MatchLogTest::entriesShowTheirTime() {
     QTRY_VERIFY(window.view().viewport()->rect().contains(window.view().visualRect(last)));
 }
 
+void MatchLogTest::longEntriesShowWhole() {
+    for (int i = 0; i < 100; ++i) {
+        m_window->sheet().setReportText(QStringLiteral("line %1").arg(i));
+        m_window->sheet().copyReport();
+    }
+    MatchLogWindow &window = openLog();
+    QAbstractItemView &view = window.view();
+    // A post: five lines, one of them far wider than the window.
+    m_window->sheet().setReportText(
+        QStringLiteral("試合終了\n得点 %1\n警告\n交代\n以上").arg(QString(200, QChar(u'名'))));
+    m_window->sheet().copyReport();
+    const QModelIndex post = view.model()->index(view.model()->rowCount() - 1, 0);
+    const int lines = view.fontMetrics().lineSpacing();
+    for (int width : {560, 300}) {
+        window.resize(width, 360);
+        QTRY_VERIFY(view.viewport()->width() < width);
+        QTRY_VERIFY(view.viewport()->rect().contains(view.visualRect(post)));
+        // Every line in sight, the wide one wrapped at the window's width.
+        QVERIFY(view.visualRect(post).height() >=
+                lines * (5 + 200 * view.fontMetrics().horizontalAdvance(u'名') / width));
+    }
+    // The keys move among the entries, the view following.
+    view.setFocus();
+    // (The focus made the first entry current, out of sight.)
+    for (auto [key, row] : {std::pair(Qt::Key_End, 100), std::pair(Qt::Key_Home, 0),
+                            std::pair(Qt::Key_PageDown, -1), std::pair(Qt::Key_Down, -1)}) {
+        const int before = view.currentIndex().row();
+        QTest::keyClick(&view, key);
+        if (row >= 0)
+            QCOMPARE(view.currentIndex().row(), row);
+        else
+            QVERIFY(view.currentIndex().row() > before);
+        QVERIFY(view.viewport()->rect().contains(view.visualRect(view.currentIndex())));
+    }
+}
+
 void MatchLogTest::enterAndDoubleClickCopyOneEntry() {
     recordThree();
     MatchLogWindow &window = openLog();
-    QListView &view = window.view();
+    QAbstractItemView &view = window.view();
     const qsizetype logged = m_window->log().entries().size();
 
     view.setCurrentIndex(view.model()->index(1, 0));

@@ -1,6 +1,7 @@
 #include "console/console_window.h"
 #include "console/log/match_log.h"
 #include "console/match_clock.h"
+#include "console/recovery/match_record.h"
 #include "console/recovery/recovery_files.h"
 #include "console/recovery/snapshot_json.h"
 #include "tests/support/code_points.h"
@@ -109,15 +110,19 @@ void fillNamesAndEvents(Console &console) {
     sheet.period->setEditText(QStringLiteral("2nd"));
 }
 
-// The recovery file of a run that filled the names and recorded events, with its folder gone
-// again: the bytes of a good file, to be changed and put in place by a case.
+// A run that filled the names and recorded events, its match as a file of one whole match (as
+// they were before the record), with its folder gone again: the bytes of a good file, to be
+// changed and put in place by a case.
 QByteArray filledMatchFile() {
     QByteArray bytes;
     {
         FakeClocks clocks;
         Console console(clocks);
         fillNamesAndEvents(console);
-        bytes = fileBytes(firstMatchFile());
+        const Result<SavedMatch> saved =
+            RecoveryFiles::read(RecoveryFiles::folder() + u'/' + matchFolders().value(0));
+        if (saved.ok())
+            bytes = snapshotToJson(saved.value().match);
     }
     QDir(RecoveryFiles::folder()).removeRecursively();
     return bytes;
@@ -220,6 +225,17 @@ private slots:
     void latestRunIsRestored();
     void onlyTheLastTenAreKept();
     void failedWriteIsToldOnceAndRetried();
+    void recordFollowsTheWindow_data();
+    void recordFollowsTheWindow();
+    void compactionKeepsTheMatch();
+    void runFolders_data();
+    void runFolders();
+    void heldNumberingWaitsForNothing_data();
+    void heldNumberingWaitsForNothing();
+    void longStoryIsRestored();
+    void longReportBoxIsKeptCut();
+    void damagedEntryEndsTheReplay_data();
+    void damagedEntryEndsTheReplay();
 
 private:
     // A run of the console, its wall clock `daysOff` days from right, that saves a match with
@@ -227,6 +243,8 @@ private:
     void saveTeamAs(const QString &team, int daysOff);
     // The home teams of the matches kept, in the order of their folders' names.
     QStringList keptTeams() const;
+    // The folder of this run's match, the only one there.
+    static QString onlyMatchFolder();
 
     FakeClocks m_clocks;
 };
@@ -240,12 +258,16 @@ void RecoveryTest::saveTeamAs(const QString &team, int daysOff) {
     m_clocks.pass(60000);
 }
 
+QString RecoveryTest::onlyMatchFolder() {
+    const QStringList folders = matchFolders();
+    return folders.size() == 1 ? RecoveryFiles::folder() + u'/' + folders.constFirst() : QString();
+}
+
 QStringList RecoveryTest::keptTeams() const {
     QStringList teams;
     for (const QString &name : matchFolders()) {
-        const Result<MatchSnapshot> match =
-            RecoveryFiles::read(RecoveryFiles::folder() + u'/' + name);
-        teams.append(match.ok() ? match.value().home.names[TeamRow] : match.problem());
+        const Result<SavedMatch> match = RecoveryFiles::read(RecoveryFiles::folder() + u'/' + name);
+        teams.append(match.ok() ? match.value().match.home.names[TeamRow] : match.problem());
     }
     return teams;
 }
@@ -533,6 +555,9 @@ void RecoveryTest::unreadableFileChangesNothing_data() {
                               << "壊れている";
     QTest::newRow("a newer version")
         << QByteArray(good).replace("\"version\":3", "\"version\":4") << "新しい版";
+    QTest::newRow("a report box longer than any post")
+        << QByteArray(good).replace("\"report\":\"", "\"report\":\"" + QByteArray(8 << 20, 'x'))
+        << "下の欄が長すぎる";
     QTest::newRow("another program's JSON")
         << QByteArray("{\"format\":\"other\",\"version\":1}") << "試合の記録ではない";
     QTest::newRow("a JSON array") << QByteArray("[1,2,3]") << "試合の記録ではない";
@@ -611,11 +636,11 @@ void RecoveryTest::operationIsOnDiskWhenItReturns() {
     console.click(QStringLiteral("Command9"));
     // No event loop has run since the click: the file was written within its handler.
     QCOMPARE(matchFolders().size(), 1);
-    const Result<MatchSnapshot> snapshot =
+    const Result<SavedMatch> saved =
         RecoveryFiles::read(RecoveryFiles::folder() + u'/' + matchFolders().constFirst());
-    QVERIFY(snapshot.ok());
-    COMPARE_TEXT(snapshot.value().report, QStringLiteral("Time Up\nみなとFC  0 - 0  "));
-    QCOMPARE(snapshot.value().log.size(), 1);
+    QVERIFY(saved.ok());
+    COMPARE_TEXT(saved.value().match.report, QStringLiteral("Time Up\nみなとFC  0 - 0  "));
+    QCOMPARE(saved.value().match.log.size(), 1);
 }
 
 void RecoveryTest::typingIsWrittenSoon() {
@@ -627,10 +652,10 @@ void RecoveryTest::typingIsWrittenSoon() {
     QTest::keyClicks(name, QStringLiteral("Ito"));
     QCOMPARE(matchFolders().size(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(matchFolders().size(), 1, 1000);
-    const Result<MatchSnapshot> snapshot =
+    const Result<SavedMatch> saved =
         RecoveryFiles::read(RecoveryFiles::folder() + u'/' + matchFolders().constFirst());
-    QVERIFY(snapshot.ok());
-    QCOMPARE(snapshot.value().away.names[4], QStringLiteral("Ito"));
+    QVERIFY(saved.ok());
+    QCOMPARE(saved.value().match.away.names[4], QStringLiteral("Ito"));
 }
 
 void RecoveryTest::unchangedRunLeavesNoFile() {
@@ -738,6 +763,281 @@ void RecoveryTest::failedWriteIsToldOnceAndRetried() {
     console.click(QStringLiteral("Command3"));
     QCOMPARE(matchFolders().size(), 1);
     QCOMPARE(console.dialogs.notices.size(), 1);
+}
+
+void RecoveryTest::recordFollowsTheWindow_data() {
+    QTest::addColumn<Fill>("fill");
+    QTest::newRow("player events, a completed substitution, a quick report")
+        << Fill(fillNamesAndEvents);
+    QTest::newRow("typing still in its cell, the event kind") << Fill([](Console &console) {
+        fillNamesAndEvents(console);
+        console.sheet().away.goals[3]->setText(QStringLiteral(" 3"));
+        console.sheet().report->setPlainText(QStringLiteral("途中\nの文"));
+        console.sheet().selectKind(EventKind::CornerKick);
+    });
+    QTest::newRow("kick-off, the clock set and nudged") << Fill([](Console &console) {
+        console.click(QStringLiteral("Command7"));
+        console.dialogs.typed.enqueue(QStringLiteral("44:50"));
+        console.window->findChild<QAction *>(QStringLiteral("setClock"))->trigger();
+        for (const char *nudge : {"secondLater", "minuteLater", "secondEarlier"})
+            console.window->findChild<QAction *>(QLatin1String(nudge))->trigger();
+    });
+    QTest::newRow("undo and redo") << Fill([](Console &console) {
+        fillNamesAndEvents(console);
+        QUndoStack &steps = console.window->undoStack();
+        for (int i = 0; i < 4; ++i)
+            steps.undo();
+        steps.redo();
+        console.sheet().selectKind(EventKind::FreeKick);
+        console.click(QStringLiteral("Command2(4)"));
+    });
+    QTest::newRow("nudges that come to nothing") << Fill([](Console &console) {
+        console.click(QStringLiteral("Command7"));
+        for (const char *nudge : {"minuteLater", "minuteEarlier"})
+            console.window->findChild<QAction *>(QLatin1String(nudge))->trigger();
+    });
+    QTest::newRow("a restore, undone and made again") << Fill([](Console &console) {
+        console.click(QStringLiteral("Command3"));
+        console.restore();
+        QUndoStack &steps = console.window->undoStack();
+        steps.undo();
+        steps.redo();
+        console.sheet().selectKind(EventKind::Goal);
+        console.click(QStringLiteral("Command1(4)"));
+    });
+}
+
+// The record replays to the match the window shows, after any kind of operation; a kill
+// within its last entry, at any byte, gives the match as it was before that entry.
+void RecoveryTest::recordFollowsTheWindow() {
+    QFETCH(Fill, fill);
+    {
+        Console earlier(m_clocks);
+        earlier.sheet().home.names[TeamRow]->setText(QStringLiteral("前回"));
+        earlier.click(QStringLiteral("Command3"));
+    }
+    m_clocks.pass(60000);
+    const QStringList before = matchFolders();
+    Console console(m_clocks);
+    fill(console);
+    console.window->saveMatch();
+    const auto shown = [&] {
+        return takeSnapshot(console.sheet(), console.window->log(), console.window->clock());
+    };
+    const MatchSnapshot beforeLast = shown();
+    console.sheet().selectKind(EventKind::YellowCard);
+    console.click(QStringLiteral("Command2(9)"));
+    QStringList folders = matchFolders();
+    for (const QString &earlier : before)
+        folders.removeOne(earlier);
+    QCOMPARE(folders.size(), 1);
+    const QString run = RecoveryFiles::folder() + u'/' + folders.constFirst();
+    const Result<SavedMatch> saved = RecoveryFiles::read(run);
+    QVERIFY(saved.ok());
+    QVERIFY(saved.value().match == shown());
+    QVERIFY(!saved.value().cutFile);
+
+    const QStringList files = QDir(run).entryList(QDir::Files);
+    QCOMPARE(files.size(), 1);
+    const QByteArray record = fileBytes(run + u'/' + files.constFirst());
+    const qsizetype lastStart = record.lastIndexOf('\n', record.size() - 2) + 1;
+    QVERIFY(lastStart > 0);
+    const QString killed = matchPath(QStringLiteral("20240601-170000-000"));
+    for (qsizetype cut = lastStart; cut < record.size(); ++cut) {
+        writeMatchFile(killed + QStringLiteral("/0000000001.record"), record.left(cut));
+        const Result<SavedMatch> read = RecoveryFiles::read(killed);
+        QVERIFY2(read.ok(), qPrintable(QString::number(cut)));
+        QVERIFY2(read.value().match == beforeLast, qPrintable(QString::number(cut)));
+        QCOMPARE(bool(read.value().cutFile), cut > lastStart);
+    }
+}
+
+// A record grown past its bound becomes one whole match in the next file, off the click, and
+// what follows goes on there.
+void RecoveryTest::compactionKeepsTheMatch() {
+    Console console(m_clocks);
+    fillNamesAndEvents(console);
+    for (int i = 0; i < 600; ++i) {
+        console.sheet().setReportText(QStringLiteral("line %1 ").arg(i) + QString(200, u'長'));
+        console.sheet().copyReport();
+        console.window->saveMatch();
+    }
+    const QString run = onlyMatchFolder();
+    // The first file gone, and one whole match in the file that took its place.
+    const auto compacted = [&run] {
+        const QStringList files = QDir(run).entryList(QDir::Files);
+        return files.size() == 1 && files.constFirst() != QLatin1String("0000000001.record");
+    };
+    QTRY_VERIFY(compacted());
+    console.sheet().selectKind(EventKind::Goal);
+    console.click(QStringLiteral("Command1(8)"));
+    const Result<SavedMatch> saved = RecoveryFiles::read(run);
+    QVERIFY(saved.ok());
+    QVERIFY(saved.value().match ==
+            takeSnapshot(console.sheet(), console.window->log(), console.window->clock()));
+}
+
+using Folders = QList<QPair<QString, QString>>; // a run's folder, and its match file's content
+Q_DECLARE_METATYPE(Folders)
+
+void RecoveryTest::runFolders_data() {
+    QTest::addColumn<Folders>("folders"); // "good <team>", "damaged" or "" (no match)
+    QTest::addColumn<QString>("restored");
+    QTest::addColumn<bool>("offered"); // whether the restore asks, naming a damaged match
+    QTest::addColumn<QString>("nextRun");
+    QTest::newRow("a 16-digit number")
+        << Folders{{"match-000007-20240601-170000", "good seven"},
+                   {"match-999999999999999-20240601-170000", "good many"}}
+        << "good many" << false << "1000000000000000";
+    Folders empty{{"match-000003-20240601-170000", "good kept"}};
+    for (int i = 10; i < 21; ++i)
+        empty.append({QStringLiteral("match-0000%1-20240601-170000").arg(i), QString()});
+    QTest::newRow("empty folders above a match") << empty << "good kept" << false << "000021";
+    QTest::newRow("a damaged newest") << Folders{{"match-000003-20240601-170000", "good whole"},
+                                                 {"match-000004-20240601-170000", "damaged"}}
+                                      << "good whole" << true << "000005";
+}
+
+// Runs of any number rank by it and the next run goes above them; folders without a match count
+// for nothing among those kept; a damaged newest match does not hide the one before it, which
+// the restore offers, naming the damaged one.
+void RecoveryTest::runFolders() {
+    QFETCH(Folders, folders);
+    QFETCH(QString, restored);
+    QFETCH(bool, offered);
+    QFETCH(QString, nextRun);
+    QString damaged;
+    for (const auto &[name, content] : std::as_const(folders)) {
+        const QString path = RecoveryFiles::folder() + u'/' + name;
+        QVERIFY(QDir().mkpath(path));
+        const QString file = path + QStringLiteral("/0000000001.record");
+        if (content.startsWith(QLatin1String("good"))) {
+            MatchSnapshot match;
+            match.home.names[TeamRow] = content;
+            writeMatchFile(file, snapshotToJson(match) + '\n');
+        } else if (!content.isEmpty()) {
+            writeMatchFile(file, "{\"format\":");
+            damaged = QDir::toNativeSeparators(file);
+        }
+    }
+    Console console(m_clocks);
+    console.dialogs.replies.enqueue(Choice::Yes);
+    console.restore();
+    COMPARE_TEXT(console.sheet().home.names[TeamRow]->text(), restored);
+    QCOMPARE(console.dialogs.questions.size(), offered ? 1 : 0);
+    QCOMPARE(console.dialogs.replies.size(), offered ? 0 : 1);
+    if (offered)
+        QVERIFY2(console.dialogs.questionTexts().constFirst().contains(damaged),
+                 qPrintable(console.dialogs.questionTexts().constFirst()));
+    QCOMPARE(console.dialogs.messages, QStringList());
+
+    // The restore is this run's match, numbered above them all; the match restored is kept.
+    QVERIFY2(matchFolders().filter(QStringLiteral("match-%1-").arg(nextRun)).size() == 1,
+             qPrintable(matchFolders().join(u' ')));
+    QVERIFY(matchFolders().contains(folders.constFirst().first));
+}
+
+using HeldLock = std::function<std::unique_ptr<QLockFile>(const QString &path)>;
+Q_DECLARE_METATYPE(HeldLock)
+
+void RecoveryTest::heldNumberingWaitsForNothing_data() {
+    QTest::addColumn<HeldLock>("hold");
+    QTest::newRow("held by a stuck program") << HeldLock([](const QString &path) {
+        auto lock = std::make_unique<QLockFile>(path);
+        return lock->tryLock(0) ? std::move(lock) : nullptr;
+    });
+    QTest::newRow("an empty lock file, fresh") << HeldLock([](const QString &path) {
+        return writeFile(path, QByteArray()) ? std::make_unique<QLockFile>(path) : nullptr;
+    });
+}
+
+// The numbering of the runs held by another program (or an empty lock file that looks held for
+// a while yet) keeps no click waiting: the operation completes and the match is saved while the
+// lock is still there.
+void RecoveryTest::heldNumberingWaitsForNothing() {
+    QFETCH(HeldLock, hold);
+    QVERIFY(QDir().mkpath(RecoveryFiles::folder()));
+    const QString path = RecoveryFiles::folder() + QStringLiteral("/numbering.lock");
+    const std::unique_ptr<QLockFile> held = hold(path);
+    QVERIFY(held);
+    Console console(m_clocks);
+    console.sheet().home.names[TeamRow]->setText(QStringLiteral("みなとFC"));
+    console.click(QStringLiteral("Command3"));
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(console.dialogs.notices, QStringList());
+    const Result<SavedMatch> saved = RecoveryFiles::read(onlyMatchFolder());
+    QVERIFY(saved.ok());
+    COMPARE_TEXT(saved.value().match.home.names[TeamRow], QStringLiteral("みなとFC"));
+}
+
+// A story far longer than any match tells restores all the same.
+void RecoveryTest::longStoryIsRestored() {
+    MatchSnapshot match;
+    for (int i = 0; i < 100000; ++i)
+        match.story.append(storyEntry(StoryKind::Goal, Side::Home, i % PlayerRows,
+                                      QStringLiteral("選手%1").arg(i), QStringLiteral("2nd"),
+                                      QStringLiteral("%1:00").arg(i)));
+    writeMatchFile(matchPath(QStringLiteral("20240601-170000-000")) +
+                       QStringLiteral("/0000000001.json"),
+                   snapshotToJson(match));
+    Console console(m_clocks);
+    console.restore();
+    QCOMPARE(console.dialogs.messages, QStringList());
+    QCOMPARE(console.sheet().story->size(), 100000);
+}
+
+// A report box longer than a match keeps is kept as far as that, and the match restores.
+void RecoveryTest::longReportBoxIsKeptCut() {
+    const QString pasted = QString(MaxReportLength - 1, u'x') + QStringLiteral("\U0001F600 end");
+    {
+        Console earlier(m_clocks);
+        earlier.sheet().report->setPlainText(pasted);
+        earlier.window->saveMatch();
+    }
+    Console console(m_clocks);
+    console.restore();
+    QCOMPARE(console.dialogs.messages, QStringList());
+    COMPARE_TEXT(console.sheet().report->toPlainText(), pasted.left(MaxReportLength - 1));
+}
+
+void RecoveryTest::damagedEntryEndsTheReplay_data() {
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::newRow("no JSON") << QByteArray("{\"set\":{\"home.goals.3\"");
+    QTest::newRow("a row past the column") << QByteArray("{\"set\":{\"home.goals.23\":\"1\"}}");
+    QTest::newRow("a place of no match") << QByteArray("{\"set\":{\"home.corners.3\":\"1\"}}");
+    QTest::newRow("a number for a count") << QByteArray("{\"set\":{\"home.goals.3\":5}}");
+    QTest::newRow("a list cut past its end") << QByteArray("{\"log\":{\"from\":9,\"entries\":[]}}");
+    QTest::newRow("a log entry that is none")
+        << QByteArray("{\"log\":{\"from\":1,\"entries\":[7]}}");
+}
+
+// An entry that reads but cannot be applied, or gives no match, ends the replay before it: the
+// entries after it are left out too, and the restore says so.
+void RecoveryTest::damagedEntryEndsTheReplay() {
+    QFETCH(QByteArray, damaged);
+    MatchSnapshot match;
+    match.home.names[TeamRow] = QStringLiteral("みなとFC");
+    match.period = QStringLiteral("1st");
+    match.log = logOf(1);
+    RecordChange good;
+    good.places.insert(QStringLiteral("home.goals.3"), QStringLiteral(" 1"));
+    good.tails.append({QStringLiteral("log"), 1, {logEntryToJson(logOf(2)[1])}});
+    RecordChange after;
+    after.places.insert(QStringLiteral("period"), QStringLiteral("2nd"));
+    const QString folder = matchPath(QStringLiteral("20240601-170000-000"));
+    writeMatchFile(folder + QStringLiteral("/0000000001.record"),
+                   wholeEntry(snapshotToJson(match)) + changeEntry(good) + damaged + '\n' +
+                       changeEntry(after));
+
+    Console console(m_clocks);
+    console.restore();
+    QCOMPARE(console.dialogs.messages, QStringList());
+    QCOMPARE(console.dialogs.notices.size(), 1);
+    QVERIFY(console.dialogs.notices.constFirst().contains(QDir::toNativeSeparators(folder)));
+    COMPARE_TEXT(console.sheet().home.names[TeamRow]->text(), QStringLiteral("みなとFC"));
+    COMPARE_TEXT(console.sheet().home.goals[3]->text(), QStringLiteral(" 1"));
+    QCOMPARE(console.window->log().entries().size(), 2);
+    COMPARE_TEXT(console.sheet().periodText(), QStringLiteral("1st"));
 }
 
 QTEST_MAIN(RecoveryTest)

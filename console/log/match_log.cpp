@@ -48,6 +48,8 @@ void MatchLog::appendCompleting(const QString &text) {
 void MatchLog::replace(const LogEntries &entries) {
     beginResetModel();
     m_entries = entries;
+    // Added to at every copy: shared with a snapshot, it would be copied whole then.
+    m_entries.detach();
     endResetModel();
 }
 

@@ -3,36 +3,18 @@
 #include "common/files/safe_save.h"
 #include "common/result.h"
 #include "console/log/clipboard_copy.h"
+#include "console/log/log_entry_delegate.h"
+#include "console/log/log_view.h"
 #include "console/log/match_log.h"
 
 #include <QAction>
-#include <QKeyEvent>
-#include <QListView>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
 
-// The entries, with Enter copying the current one again.
-class LogView : public QListView {
-public:
-    explicit LogView(MatchLogWindow *window)
-        : QListView(window)
-        , m_window(window) {}
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            m_window->copyCurrent();
-            return;
-        }
-        QListView::keyPressEvent(event);
-    }
-
-private:
-    MatchLogWindow *m_window;
-};
+constexpr int FrameMs = 16;
 
 } // namespace
 
@@ -43,12 +25,12 @@ MatchLogWindow::MatchLogWindow(MatchLog &log, Dialogs *dialogs, QWidget *console
     setObjectName(QStringLiteral("MatchLog"));
     setWindowTitle(QStringLiteral("実況ログ"));
 
-    m_view = new LogView(this);
-    m_view->setObjectName(QStringLiteral("entries"));
+    m_view = new LogView([this] { copyCurrent(); }, this);
+    m_view->setItemDelegate(new LogEntryDelegate(m_view));
     m_view->setModel(&m_log);
+    m_view->setObjectName(QStringLiteral("entries"));
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setUniformItemSizes(false);
     auto *saveButton = new QPushButton(QStringLiteral("保存…"), this);
     saveButton->setObjectName(QStringLiteral("save"));
     saveButton->setAutoDefault(false);
@@ -60,11 +42,18 @@ MatchLogWindow::MatchLogWindow(MatchLog &log, Dialogs *dialogs, QWidget *console
 
     addShortcut(QKeySequence::Copy, [this] { copySelected(); });
     addShortcut(QKeySequence::SelectAll, [this] { m_view->selectAll(); });
-    connect(m_view, &QListView::doubleClicked, this, &MatchLogWindow::copyCurrent);
     connect(saveButton, &QPushButton::clicked, this, &MatchLogWindow::save);
-    // The newest entry stays in sight.
-    connect(&m_log, &QAbstractItemModel::rowsInserted, m_view, &QListView::scrollToBottom);
-    connect(&m_log, &QAbstractItemModel::modelReset, m_view, &QListView::scrollToBottom);
+    // The newest entry stays in sight. It comes into sight at the next frame rather than within
+    // the click that copied it: the window scrolls after the clipboard has answered a paste,
+    // and a few copies at once scroll it once.
+    m_scroll.setSingleShot(true);
+    m_scroll.setInterval(FrameMs);
+    connect(&m_scroll, &QTimer::timeout, m_view, &QAbstractItemView::scrollToBottom);
+    connect(&m_log, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!m_scroll.isActive())
+            m_scroll.start();
+    });
+    connect(&m_log, &QAbstractItemModel::modelReset, m_view, &QAbstractItemView::scrollToBottom);
     m_view->scrollToBottom();
 }
 

@@ -3,10 +3,11 @@
 #include "common/app/dialogs.h"
 
 #include <QKeySequence>
+#include <QTimer>
 #include <QWidget>
 
 class MatchLog;
-class QListView;
+class QAbstractItemView;
 
 // "実況ログ": the match log on screen, newest at the bottom. It only shows the log; copying an
 // entry again and saving the log are its own actions, and none of them adds to the log.
@@ -21,7 +22,7 @@ public:
     // `dialogs` answers the save dialog; without one the window uses real dialogs over itself.
     MatchLogWindow(MatchLog &log, Dialogs *dialogs, QWidget *console);
 
-    QListView &view() { return *m_view; }
+    QAbstractItemView &view() { return *m_view; }
 
     // Copies the current entry's text, without its time, unless it is undone.
     void copyCurrent();
@@ -36,6 +37,7 @@ private:
     template <typename Slot> void addShortcut(QKeySequence keys, Slot slot);
 
     MatchLog &m_log;
-    QListView *m_view = nullptr;
+    QAbstractItemView *m_view = nullptr;
     WindowDialogs m_dialogs;
+    QTimer m_scroll; // brings the newest entry into sight
 };

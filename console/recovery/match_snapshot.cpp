@@ -12,23 +12,11 @@
 
 namespace {
 
-std::optional<int> markOf(const QLineEdit *name) {
-    const QPalette &palette = name->palette();
-    if (!palette.isBrushSet(QPalette::Active, QPalette::Base))
-        return std::nullopt;
-    return colourNumber(palette.color(QPalette::Active, QPalette::Base));
-}
-
 void setMark(QLineEdit *name, std::optional<int> mark) {
     if (mark)
         markName(name, *mark);
     else
         name->setPalette(QPalette()); // back to the colours the window gives every cell
-}
-
-// The report box's text as the box holds it, its lines joined by '\n'.
-QString reportBoxText(const QPlainTextEdit *report) {
-    return boxText(report).replace(QChar::ParagraphSeparator, u'\n');
 }
 
 SideSnapshot takeSide(const SideCells &cells) {
@@ -38,7 +26,7 @@ SideSnapshot takeSide(const SideCells &cells) {
         case ColumnKind::Names:
             for (int row = 0; row < NameRows; ++row) {
                 side.names[row] = cells.names[row]->text();
-                side.marks[row] = markOf(cells.names[row]);
+                side.marks[row] = nameMark(cells.names[row]);
             }
             break;
         case ColumnKind::Counts: {
@@ -84,6 +72,24 @@ void applySide(const SideSnapshot &side, MatchSheet &sheet, SideCells &cells) {
 
 } // namespace
 
+std::optional<int> nameMark(const QLineEdit *name) {
+    const QPalette &palette = name->palette();
+    if (!palette.isBrushSet(QPalette::Active, QPalette::Base))
+        return std::nullopt;
+    return colourNumber(palette.color(QPalette::Active, QPalette::Base));
+}
+
+QString reportBoxText(const QPlainTextEdit *report) {
+    QString text = boxText(report);
+    if (text.size() > MaxReportLength) {
+        // Never half a character.
+        text.truncate(MaxReportLength);
+        if (text.back().isHighSurrogate())
+            text.chop(1);
+    }
+    return text.replace(QChar::ParagraphSeparator, u'\n');
+}
+
 SideSnapshot::SideSnapshot() {
     for (const SideColumn &column : sideColumns()) {
         if (column.kind == ColumnKind::Counts)
@@ -124,7 +130,10 @@ void applySnapshot(const MatchSnapshot &snapshot, MatchSheet &sheet, MatchLog &l
     sheet.selectKind(snapshot.kind);
     sheet.report->setPlainText(snapshot.report);
     log.replace(snapshot.log);
-    if (sheet.story)
+    if (sheet.story) {
         *sheet.story = snapshot.story;
+        // Told at every event: shared with the snapshot, it would be copied whole then.
+        sheet.story->detach();
+    }
     clock.resumeFrom(snapshot.kickOff);
 }

@@ -13,6 +13,8 @@
 #include <optional>
 
 class MatchClock;
+class QLineEdit;
+class QPlainTextEdit;
 
 // One side of a match as values: what its cells show, column by column (side_columns.h).
 struct SideSnapshot {
@@ -44,6 +46,15 @@ struct MatchSnapshot {
     bool operator==(const MatchSnapshot &other) const;
     bool operator!=(const MatchSnapshot &other) const { return !(*this == other); }
 };
+
+// A name cell's mark colour as a colour number, if it is marked.
+std::optional<int> nameMark(const QLineEdit *name);
+// The longest report box a match keeps, far longer than any post: a longer one would hold the
+// window for minutes as it is laid out again after a restore.
+constexpr qsizetype MaxReportLength = 100000;
+// The report box's text as the box holds it, its lines joined by '\n', and as a match keeps it:
+// no longer than MaxReportLength.
+QString reportBoxText(const QPlainTextEdit *report);
 
 MatchSnapshot takeSnapshot(const MatchSheet &sheet, const MatchLog &log, const MatchClock &clock);
 // Puts a snapshot into the window; the clock counts on from the snapshot's kick-off.

@@ -33,19 +33,16 @@ template <std::size_t N> QJsonArray strings(const std::array<QString, N> &texts)
     return strings(texts.data(), texts.data() + N);
 }
 
-// The names' marks, beside the names.
-constexpr char MarksKey[] = "marks";
-
 QJsonObject sideToJson(const SideSnapshot &side) {
-    QJsonObject object{{QStringLiteral("score"), side.score}};
+    QJsonObject object{{QLatin1String(SnapshotKey::Score), side.score}};
     for (const SideColumn &column : sideColumns()) {
         switch (column.kind) {
         case ColumnKind::Names: {
             object.insert(column.key, strings(side.names));
             QJsonArray marks;
             for (const std::optional<int> &mark : side.marks)
-                marks.append(mark ? QJsonValue(*mark) : QJsonValue());
-            object.insert(MarksKey, marks);
+                marks.append(markToJson(mark));
+            object.insert(SnapshotKey::Marks, marks);
             break;
         }
         case ColumnKind::Counts:
@@ -98,28 +95,6 @@ QLatin1String sideName(Side side) {
     return side == Side::Home ? QLatin1String("home") : QLatin1String("away");
 }
 
-QByteArray storyEntryToJson(const StoryEntry &entry) {
-    QJsonObject object{{QStringLiteral("kind"), kindName(entry.kind)},
-                       {QStringLiteral("side"), sideName(entry.side)},
-                       {QStringLiteral("row"), entry.row},
-                       {QStringLiteral("name"), entry.name},
-                       {QStringLiteral("period"), entry.period},
-                       {QStringLiteral("clock"), entry.clock}};
-    if (entry.kind == StoryKind::Substitution) {
-        object.insert(QStringLiteral("onRow"), entry.onRow);
-        object.insert(QStringLiteral("onName"), entry.onName);
-    }
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-QByteArray logEntryToJson(const LogEntry &entry) {
-    QJsonObject object{{QStringLiteral("time"), entry.time.toMSecsSinceEpoch()},
-                       {QStringLiteral("text"), entry.text}};
-    if (entry.undone)
-        object.insert(QStringLiteral("undone"), true);
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
 QJsonValue field(const QJsonObject &object, const char *name, QJsonValue::Type type) {
     const QJsonValue value = object.value(QLatin1String(name));
     if (value.type() != type)
@@ -161,7 +136,7 @@ SideSnapshot sideFromJson(const QJsonObject &object) {
         case ColumnKind::Names: {
             for (int row = 0; row < NameRows; ++row)
                 side.names[row] = readString(values[row]);
-            const QJsonArray marks = array(object, MarksKey, NameRows);
+            const QJsonArray marks = array(object, SnapshotKey::Marks, NameRows);
             for (int row = 0; row < NameRows; ++row)
                 side.marks[row] = readMark(marks[row]);
             break;
@@ -181,7 +156,7 @@ SideSnapshot sideFromJson(const QJsonObject &object) {
             break;
         }
     }
-    side.score = text(object, "score");
+    side.score = text(object, SnapshotKey::Score);
     return side;
 }
 
@@ -268,19 +243,53 @@ MatchStory storyFromJson(const QJsonArray &values, int version) {
 
 MatchSnapshot matchFromJson(const QJsonObject &object, int version) {
     MatchSnapshot snapshot;
-    snapshot.home = sideFromJson(field(object, "home", QJsonValue::Object).toObject());
-    snapshot.away = sideFromJson(field(object, "away", QJsonValue::Object).toObject());
-    snapshot.period = text(object, "period");
-    snapshot.kind = kindFromJson(object.value(QLatin1String("kind")));
-    snapshot.report = text(object, "report");
-    snapshot.log = logFromJson(array(object, "log", -1));
+    snapshot.home = sideFromJson(field(object, SnapshotKey::Home, QJsonValue::Object).toObject());
+    snapshot.away = sideFromJson(field(object, SnapshotKey::Away, QJsonValue::Object).toObject());
+    snapshot.period = text(object, SnapshotKey::Period);
+    snapshot.kind = kindFromJson(object.value(QLatin1String(SnapshotKey::Kind)));
+    snapshot.report = text(object, SnapshotKey::Report);
+    snapshot.log = logFromJson(array(object, SnapshotKey::Log, -1));
     if (version > FirstVersion)
-        snapshot.story = storyFromJson(array(object, "story", -1), version);
-    snapshot.kickOff = timeFromJson(object.value(QLatin1String("kickOff")));
+        snapshot.story = storyFromJson(array(object, SnapshotKey::Story, -1), version);
+    snapshot.kickOff = timeFromJson(object.value(QLatin1String(SnapshotKey::KickOff)));
     return snapshot;
 }
 
 } // namespace
+
+QJsonValue markToJson(std::optional<int> mark) {
+    return mark ? QJsonValue(*mark) : QJsonValue();
+}
+
+QJsonValue timeToJson(const QDateTime &time) {
+    return time.toMSecsSinceEpoch();
+}
+
+QJsonValue kindToJson(std::optional<EventKind> kind) {
+    return kind ? QJsonValue(static_cast<int>(*kind)) : QJsonValue();
+}
+
+QByteArray storyEntryToJson(const StoryEntry &entry) {
+    QJsonObject object{{QStringLiteral("kind"), kindName(entry.kind)},
+                       {QStringLiteral("side"), sideName(entry.side)},
+                       {QStringLiteral("row"), entry.row},
+                       {QStringLiteral("name"), entry.name},
+                       {QStringLiteral("period"), entry.period},
+                       {QStringLiteral("clock"), entry.clock}};
+    if (entry.kind == StoryKind::Substitution) {
+        object.insert(QStringLiteral("onRow"), entry.onRow);
+        object.insert(QStringLiteral("onName"), entry.onName);
+    }
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QByteArray logEntryToJson(const LogEntry &entry) {
+    QJsonObject object{{QStringLiteral("time"), entry.time.toMSecsSinceEpoch()},
+                       {QStringLiteral("text"), entry.text}};
+    if (entry.undone)
+        object.insert(QStringLiteral("undone"), true);
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
 
 QByteArray snapshotToJson(const MatchSnapshot &snapshot) {
     return SnapshotEncoder().encode(snapshot);
@@ -290,13 +299,12 @@ QByteArray SnapshotEncoder::encode(const MatchSnapshot &snapshot) {
     const QJsonObject object{
         {QStringLiteral("format"), FormatName},
         {QStringLiteral("version"), FormatVersion},
-        {QStringLiteral("home"), sideToJson(snapshot.home)},
-        {QStringLiteral("away"), sideToJson(snapshot.away)},
-        {QStringLiteral("period"), snapshot.period},
-        {QStringLiteral("kind"),
-         snapshot.kind ? QJsonValue(static_cast<int>(*snapshot.kind)) : QJsonValue()},
-        {QStringLiteral("report"), snapshot.report},
-        {QStringLiteral("kickOff"), snapshot.kickOff.toMSecsSinceEpoch()},
+        {QLatin1String(SnapshotKey::Home), sideToJson(snapshot.home)},
+        {QLatin1String(SnapshotKey::Away), sideToJson(snapshot.away)},
+        {QLatin1String(SnapshotKey::Period), snapshot.period},
+        {QLatin1String(SnapshotKey::Kind), kindToJson(snapshot.kind)},
+        {QLatin1String(SnapshotKey::Report), snapshot.report},
+        {QLatin1String(SnapshotKey::KickOff), timeToJson(snapshot.kickOff)},
     };
     const QByteArray &story = m_story.update(snapshot.story, storyEntryToJson);
     const QByteArray &log = m_log.update(snapshot.log, logEntryToJson);
@@ -312,28 +320,42 @@ QByteArray SnapshotEncoder::encode(const MatchSnapshot &snapshot) {
     return json;
 }
 
+namespace {
+
+Result<MatchSnapshot> failure(const QString &fileName, const QString &why) {
+    return Result<MatchSnapshot>::failure(
+        QStringLiteral("「%1」は%2ため、復元できません。").arg(fileName, why));
+}
+
+QString damaged() {
+    return QStringLiteral("壊れている");
+}
+
+} // namespace
+
 Result<MatchSnapshot> snapshotFromJson(const QByteArray &json, const QString &fileName) {
-    auto failure = [&fileName](const QString &why) {
-        return Result<MatchSnapshot>::failure(
-            QStringLiteral("「%1」は%2ため、復元できません。").arg(fileName, why));
-    };
-    const QString damaged = QStringLiteral("壊れている");
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return failure(damaged);
-    const QJsonObject object = document.object();
+        return failure(fileName, damaged());
+    return snapshotFromJson(document.object(), fileName);
+}
+
+Result<MatchSnapshot> snapshotFromJson(const QJsonObject &object, const QString &fileName) {
     if (object.value(QLatin1String("format")) != FormatName)
-        return failure(QStringLiteral("Kicktalk の試合の記録ではない"));
+        return failure(fileName, QStringLiteral("Kicktalk の試合の記録ではない"));
     const QJsonValue version = object.value(QLatin1String("version"));
     if (version.isDouble() && version.toDouble() > FormatVersion)
-        return failure(QStringLiteral("新しい版の Kicktalk で保存された"));
+        return failure(fileName, QStringLiteral("新しい版の Kicktalk で保存された"));
     const int known = version.toInt(-1);
     if (!version.isDouble() || known < FirstVersion || known != version.toDouble())
-        return failure(damaged);
+        return failure(fileName, damaged());
+    // Longer than a match keeps: no match of ours.
+    if (object.value(QLatin1String(SnapshotKey::Report)).toString().size() > MaxReportLength)
+        return failure(fileName, QStringLiteral("下の欄が長すぎる"));
     try {
         return Result<MatchSnapshot>::success(matchFromJson(object, known));
     } catch (const Damaged &) {
-        return failure(damaged);
+        return failure(fileName, damaged());
     }
 }

@@ -4,6 +4,8 @@
 #include "console/recovery/match_snapshot.h"
 
 #include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 
 #include <algorithm>
@@ -12,6 +14,29 @@
 // that a file from another program or a newer Kicktalk is told apart from a damaged one.
 
 QByteArray snapshotToJson(const MatchSnapshot &snapshot);
+
+// The keys of the match's JSON object beside the columns' own (side_columns.h): the sides, each
+// side's score and its names' marks, and the match's own values and lists.
+namespace SnapshotKey {
+inline constexpr char Home[] = "home";
+inline constexpr char Away[] = "away";
+inline constexpr char Score[] = "score";
+inline constexpr char Marks[] = "marks";
+inline constexpr char Period[] = "period";
+inline constexpr char Kind[] = "kind";
+inline constexpr char Report[] = "report";
+inline constexpr char KickOff[] = "kickOff";
+inline constexpr char Log[] = "log";
+inline constexpr char Story[] = "story";
+} // namespace SnapshotKey
+
+// The values of a snapshot as its JSON holds them: a name's mark, the event kind, a time (the
+// kick-off), one entry of the story and one of the log (an object each).
+QJsonValue markToJson(std::optional<int> mark);
+QJsonValue kindToJson(std::optional<EventKind> kind);
+QJsonValue timeToJson(const QDateTime &time);
+QByteArray storyEntryToJson(const StoryEntry &entry);
+QByteArray logEntryToJson(const LogEntry &entry);
 
 // The entries of a list as JSON objects, comma-separated, kept from one snapshot to the next:
 // only the entries from the first one that differs from the last snapshot's on are encoded
@@ -56,5 +81,7 @@ private:
 };
 
 // Reads what snapshotToJson wrote. A problem is a sentence naming `fileName`: not a match of
-// ours, from a newer version, or damaged.
+// ours, from a newer version, damaged, or with a report box longer than a match holds.
 Result<MatchSnapshot> snapshotFromJson(const QByteArray &json, const QString &fileName);
+// The same, for the JSON object already parsed.
+Result<MatchSnapshot> snapshotFromJson(const QJsonObject &object, const QString &fileName);

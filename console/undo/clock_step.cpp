@@ -1,6 +1,7 @@
 #include "console/undo/clock_step.h"
 
 #include "console/match_clock.h"
+#include "console/undo/sheet_changes.h"
 
 namespace {
 
@@ -21,6 +22,10 @@ ClockStep::ClockStep(MatchClock &clock, Change change, qint64 startBefore, qint6
     , m_change(change)
     , m_startBefore(startBefore)
     , m_startAfter(startAfter) {}
+
+void ClockStep::noteChanges(SheetChanges &changes) const {
+    changes.noteKickOff();
+}
 
 int ClockStep::id() const {
     return m_change == Change::Nudge ? NudgeId : -1;

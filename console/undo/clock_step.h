@@ -19,6 +19,7 @@ public:
     ClockStep(MatchClock &clock, Change change, qint64 startBefore, qint64 startAfter);
 
     int id() const override;
+    void noteChanges(SheetChanges &changes) const override;
     bool mergeWith(const QUndoCommand *other) override;
 
 protected:

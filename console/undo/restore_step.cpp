@@ -1,5 +1,7 @@
 #include "console/undo/restore_step.h"
 
+#include "console/undo/sheet_changes.h"
+
 RestoreStep::RestoreStep(MatchSnapshot running, MatchSnapshot saved, MatchSheet &sheet,
                          MatchLog &log, MatchClock &clock)
     : UndoStep(QStringLiteral("前回の試合を復元"))
@@ -8,6 +10,10 @@ RestoreStep::RestoreStep(MatchSnapshot running, MatchSnapshot saved, MatchSheet 
     , m_sheet(sheet)
     , m_log(log)
     , m_clock(clock) {}
+
+void RestoreStep::noteChanges(SheetChanges &changes) const {
+    changes.noteWhole();
+}
 
 void RestoreStep::takeBack() {
     change(m_saved, m_running);

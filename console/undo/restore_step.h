@@ -16,6 +16,9 @@ public:
     RestoreStep(MatchSnapshot running, MatchSnapshot saved, MatchSheet &sheet, MatchLog &log,
                 MatchClock &clock);
 
+    // The whole match.
+    void noteChanges(SheetChanges &changes) const override;
+
 protected:
     void takeBack() override;
     void makeAgain() override;

@@ -3,6 +3,7 @@
 #include "common/controls/box_text.h"
 #include "console/log/clipboard_copy.h"
 #include "console/side_columns.h"
+#include "console/undo/sheet_changes.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -124,6 +125,13 @@ SheetStep::SheetStep(MatchSheet &sheet, const QString &name, QList<Change> chang
     , m_copied(std::move(copied))
     , m_line(std::move(line)) {}
 
+void SheetStep::noteChanges(SheetChanges &changes) const {
+    for (const Change &change : m_changes)
+        changes.notePlace(change.place);
+    if (m_told.changed())
+        changes.noteStoryFrom(m_told.first);
+}
+
 void SheetStep::takeBack() {
     for (auto change = m_changes.crbegin(); change != m_changes.crend(); ++change)
         writePlace(m_sheet, change->place, change->before);
@@ -150,8 +158,12 @@ std::unique_ptr<SheetStep> captureStep(MatchSheet &sheet, const QString &name,
                                        const QList<SheetPlace> &places,
                                        const std::function<void()> &operation) {
     const QList<PlaceValue> before = readPlaces(places);
-    auto told = ListTail<StoryEntry>::of(sheet.story ? *sheet.story : MatchStory());
-    auto copied = ListTail<LogEntry>::of(sheet.log ? sheet.log->entries() : LogEntries());
+    // The lists themselves, never copies: a copy alive while the operation adds to a list
+    // would have the whole list copied.
+    const MatchStory noStory;
+    const LogEntries noLog;
+    auto told = ListTail<StoryEntry>::of(sheet.story ? *sheet.story : noStory);
+    auto copied = ListTail<LogEntry>::of(sheet.log ? sheet.log->entries() : noLog);
     const quint64 copies = copiesMade();
     operation();
     QList<SheetStep::Change> changes;

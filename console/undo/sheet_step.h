@@ -74,6 +74,8 @@ public:
               ListTail<StoryEntry> told = {}, ListTail<LogEntry> copied = {},
               std::optional<QString> line = std::nullopt);
 
+    void noteChanges(SheetChanges &changes) const override;
+
 protected:
     void takeBack() override;
     void makeAgain() override;

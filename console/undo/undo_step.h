@@ -2,6 +2,8 @@
 
 #include <QUndoCommand>
 
+class SheetChanges;
+
 // The one convention of the console's undo steps. An operation makes its change on the sheet
 // first and then pushes the step that can take it back, so the call of redo() that
 // QUndoStack::push() makes finds the change made and does nothing. undo() takes the change
@@ -17,6 +19,10 @@ public:
             makeAgain();
         m_pushed = true;
     }
+
+    // Notes in `changes` what taking the step back or making it again changes, for the match
+    // record: what the step holds.
+    virtual void noteChanges(SheetChanges &changes) const = 0;
 
 protected:
     virtual void takeBack() = 0;

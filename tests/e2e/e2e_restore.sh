@@ -35,7 +35,7 @@ clock_at_least() {
     [ "$clock_s" -ge "$1" ]
 }
 
-recorded_in_file() { grep -q -F "$1" "$matches"/*/*.json 2>/dev/null; }
+recorded_in_file() { grep -q -F "$1" "$matches"/*/*.record 2>/dev/null; }
 
 start_kicktalk
 

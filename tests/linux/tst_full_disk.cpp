@@ -149,13 +149,13 @@ private slots:
         QVERIFY2(problem->contains(QStringLiteral("ディスクがいっぱいです。")),
                  qPrintable(*problem));
         QCOMPARE(entries(runFolder), kept);
-        const Result<MatchSnapshot> read = RecoveryFiles::read(runFolder);
+        const Result<SavedMatch> read = RecoveryFiles::read(runFolder);
         QVERIFY(read.ok());
-        COMPARE_TEXT(read.value().home.names[TeamRow], QStringLiteral("kept"));
+        COMPARE_TEXT(read.value().match.home.names[TeamRow], QStringLiteral("kept"));
 
         QVERIFY(QFile::remove(matches + QStringLiteral("/filler")));
         QVERIFY(!run.write(match, durability));
-        COMPARE_TEXT(RecoveryFiles::read(runFolder).value().home.names[TeamRow],
+        COMPARE_TEXT(RecoveryFiles::read(runFolder).value().match.home.names[TeamRow],
                      QStringLiteral("later"));
     }
 
