@@ -1,0 +1,182 @@
+#include "console/posts/post_parts.h"
+
+#include <QList>
+
+namespace {
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+QString partMark(const QString &number, const QString &count) {
+    return u'（' + number + u'/' + count + u'）';
+}
+
+// Whether a line's pieces so far stand inside brackets.
+class BracketDepth {
+public:
+    void pass(QStringView piece) {
+        if (piece == u"（" || piece == u"(")
+            ++m_depth;
+        else if ((piece == u"）" || piece == u")") && m_depth > 0)
+            --m_depth;
+    }
+    bool outside() const { return m_depth == 0; }
+
+private:
+    int m_depth = 0;
+};
+
+// A stretch of a line that goes into a part.
+struct Chunk {
+    QString text;
+    int length;
+};
+
+// Cuts a line too long for a part into chunks, front to back.
+class LineCutter {
+public:
+    LineCutter(const QString &line, const CountingRule &rule)
+        : m_line(line)
+        , m_pieces(countedPieces(line, rule)) {}
+
+    bool done() const { return m_next == m_pieces.size(); }
+
+    // The longest next stretch that fits `room`: the whole rest, or up to the last 「、」 outside
+    // brackets. Failing that, when `anywhere`, up to the last two blanks outside brackets, else
+    // the last piece that fits, and at least one piece; else nothing.
+    std::optional<Chunk> take(int room, bool anywhere) {
+        // Where a chunk may end: after a piece, with the length and the depth there.
+        struct End {
+            qsizetype piece;
+            int length;
+            BracketDepth depth;
+        };
+        std::optional<End> comma;
+        std::optional<End> blanks;
+        End end{m_next, 0, m_depth};
+        for (; end.piece < m_pieces.size(); ++end.piece) {
+            const CountedPiece &piece = m_pieces[end.piece];
+            if (end.length + piece.length > room)
+                break;
+            end.length += piece.length;
+            const QStringView text = pieceText(end.piece);
+            end.depth.pass(text);
+            if (!end.depth.outside())
+                continue;
+            if (text == u"、")
+                comma = End{end.piece + 1, end.length, end.depth};
+            else if (text == u" " && end.piece > m_next && pieceText(end.piece - 1) == u" ")
+                blanks = End{end.piece + 1, end.length, end.depth};
+        }
+        if (end.piece < m_pieces.size()) {
+            if (comma)
+                end = *comma;
+            else if (anywhere && blanks)
+                end = *blanks;
+            else if (!anywhere)
+                return std::nullopt;
+            else if (end.piece == m_next) {
+                end = End{m_next + 1, m_pieces[m_next].length, m_depth};
+                end.depth.pass(pieceText(m_next));
+            }
+        }
+        const qsizetype from = m_pieces[m_next].start;
+        const CountedPiece &last = m_pieces[end.piece - 1];
+        m_next = end.piece;
+        m_depth = end.depth;
+        return Chunk{m_line.mid(from, last.start + last.size - from), end.length};
+    }
+
+private:
+    QStringView pieceText(qsizetype piece) const {
+        return QStringView(m_line).mid(m_pieces[piece].start, m_pieces[piece].size);
+    }
+
+    const QString &m_line;
+    QList<CountedPiece> m_pieces;
+    qsizetype m_next = 0;
+    BracketDepth m_depth;
+};
+
+// Fills parts of at most `capacity` with lines, in order.
+class PartFiller {
+public:
+    PartFiller(const CountingRule &rule, int capacity)
+        : m_rule(rule)
+        , m_capacity(capacity) {}
+
+    // Adds `line`: to the part at hand when it fits there, else as the start of a new part. A
+    // line too long for any part fills the part at hand up to a 「、」 where it can, and goes on
+    // in parts of its own.
+    void add(const QString &line) {
+        const int length = postLength(line, m_rule);
+        if (!m_part.isEmpty() && m_length + 1 + length <= m_capacity) {
+            m_part.append(line);
+            m_length += 1 + length;
+            return;
+        }
+        if (length <= m_capacity) {
+            startPart({line, length});
+            return;
+        }
+        LineCutter cutter(line, m_rule);
+        if (!m_part.isEmpty()) {
+            if (const std::optional<Chunk> head = cutter.take(m_capacity - m_length - 1, false)) {
+                m_part.append(head->text);
+                m_length += 1 + head->length;
+            }
+        }
+        while (!cutter.done())
+            startPart(*cutter.take(m_capacity, true));
+    }
+
+    QList<QStringList> parts() {
+        if (!m_part.isEmpty())
+            m_parts.append(m_part);
+        m_part.clear();
+        return m_parts;
+    }
+
+private:
+    void startPart(const Chunk &chunk) {
+        if (!m_part.isEmpty())
+            m_parts.append(m_part);
+        m_part = {chunk.text};
+        m_length = chunk.length;
+    }
+
+    const CountingRule &m_rule;
+    const int m_capacity;
+    QList<QStringList> m_parts;
+    QStringList m_part;
+    int m_length = 0;
+};
+
+} // namespace
+
+QStringList postParts(const QStringList &lines, const CountingRule &rule,
+                      std::optional<int> limit) {
+    const QString whole = lines.join(LineBreak);
+    if (!limit || postLength(whole, rule) <= *limit)
+        return {whole};
+    QStringList counted;
+    for (const QString &line : lines)
+        counted.append(countedForm(line, rule));
+    // Room is kept for the widest mark of as many parts as the digits allow; a post of more
+    // parts than that is filled again with a digit more.
+    for (int digits = 1;; ++digits) {
+        const QString widest(digits, u'9');
+        PartFiller filler(rule, *limit - postLength(partMark(widest, widest), rule));
+        for (const QString &line : std::as_const(counted))
+            filler.add(line);
+        QList<QStringList> parts = filler.parts();
+        if (parts.size() > widest.toInt())
+            continue;
+        QStringList texts;
+        const QString count = QString::number(parts.size());
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            parts[i].last() += partMark(QString::number(i + 1), count);
+            texts.append(parts[i].join(LineBreak));
+        }
+        return texts;
+    }
+}
