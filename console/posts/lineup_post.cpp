@@ -1,0 +1,59 @@
+#include "console/posts/lineup_post.h"
+
+#include "console/lines/player_value.h"
+#include "console/match_sheet.h"
+
+#include <QList>
+
+namespace {
+
+constexpr int Starters = 11; // rows 0-10; the bench follows
+
+const QStringList Positions{QStringLiteral("GK"), QStringLiteral("DF"), QStringLiteral("MF"),
+                            QStringLiteral("FW")};
+
+QString playerText(const PlayerValue &player) {
+    return player.number.isEmpty() ? player.name : player.number + u' ' + player.name;
+}
+
+// "heading  A、B", or nothing when there is no one.
+void addLine(QStringList &lines, const QString &heading, const QStringList &players) {
+    if (!players.isEmpty())
+        lines.append(heading + QStringLiteral("  ") + players.join(u'、'));
+}
+
+} // namespace
+
+QStringList lineupLines(const QStringList &values) {
+    QList<PlayerValue> starters;
+    QStringList bench;
+    for (int row = 0; row < PlayerRows && row < values.size(); ++row) {
+        if (values[row].isEmpty())
+            continue;
+        const PlayerValue player = readPlayerValue(values[row]);
+        if (row < Starters)
+            starters.append(player);
+        else
+            bench.append(playerText(player));
+    }
+    QStringList lines{QStringLiteral("スタメン  ") + values.value(TeamRow)};
+    for (const QString &position : Positions) {
+        QStringList players;
+        for (const PlayerValue &player : std::as_const(starters)) {
+            if (player.position == position)
+                players.append(playerText(player));
+        }
+        addLine(lines, position, players);
+    }
+    QStringList unplaced;
+    for (const PlayerValue &player : std::as_const(starters)) {
+        if (player.position.isEmpty())
+            unplaced.append(playerText(player));
+    }
+    addLine(lines, QStringLiteral("先発"), unplaced);
+    addLine(lines, QStringLiteral("控え"), bench);
+    const QString manager = values.value(ManagerRow);
+    addLine(lines, QStringLiteral("監督"),
+            manager.isEmpty() ? QStringList() : QStringList{manager});
+    return lines;
+}
