@@ -29,6 +29,9 @@ bool isEmojiCodePoint(char32_t point) {
 } // namespace
 
 bool isEmojiSequence(QStringView cluster) {
+    // Below the first emoji code point, as most of any text is.
+    if (cluster.size() == 1 && cluster.front().unicode() < EmojiRanges[0].first)
+        return false;
     bool emoji = false;
     forEachCodePoint(cluster, [&](char32_t point) {
         emoji = emoji || point == PresentationSelector || point == KeycapMark ||

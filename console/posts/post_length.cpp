@@ -127,8 +127,11 @@ QList<CountedPiece> countedPieces(QStringView text, const CountingRule &rule) {
 }
 
 int postLength(const QString &text, const CountingRule &rule) {
+    return countedLength(countedForm(text, rule), rule);
+}
+
+int countedLength(QStringView text, const CountingRule &rule) {
     int length = 0;
-    forEachPiece(countedForm(text, rule), rule,
-                 [&](const CountedPiece &piece) { length += piece.length; });
+    forEachPiece(text, rule, [&](const CountedPiece &piece) { length += piece.length; });
     return length;
 }

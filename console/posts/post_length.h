@@ -61,3 +61,5 @@ QString countedForm(const QString &text, const CountingRule &rule);
 QList<CountedPiece> countedPieces(QStringView text, const CountingRule &rule);
 // The length of `text` as `rule` counts it.
 int postLength(const QString &text, const CountingRule &rule);
+// The same for a text already in its counted form.
+int countedLength(QStringView text, const CountingRule &rule);

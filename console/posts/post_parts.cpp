@@ -10,13 +10,18 @@ QString partMark(const QString &number, const QString &count) {
     return u'（' + number + u'/' + count + u'）';
 }
 
+// The one character a piece is, or none.
+QChar charOf(QStringView piece) {
+    return piece.size() == 1 ? piece.front() : QChar();
+}
+
 // Whether a line's pieces so far stand inside brackets.
 class BracketDepth {
 public:
-    void pass(QStringView piece) {
-        if (piece == u"（" || piece == u"(")
+    void pass(QChar piece) {
+        if (piece == u'（' || piece == u'(')
             ++m_depth;
-        else if ((piece == u"）" || piece == u")") && m_depth > 0)
+        else if ((piece == u'）' || piece == u')') && m_depth > 0)
             --m_depth;
     }
     bool outside() const { return m_depth == 0; }
@@ -58,13 +63,13 @@ public:
             if (end.length + piece.length > room)
                 break;
             end.length += piece.length;
-            const QStringView text = pieceText(end.piece);
-            end.depth.pass(text);
+            const QChar c = pieceChar(end.piece);
+            end.depth.pass(c);
             if (!end.depth.outside())
                 continue;
-            if (text == u"、")
+            if (c == u'、')
                 comma = End{end.piece + 1, end.length, end.depth};
-            else if (text == u" " && end.piece > m_next && pieceText(end.piece - 1) == u" ")
+            else if (c == u' ' && end.piece > m_next && pieceChar(end.piece - 1) == u' ')
                 blanks = End{end.piece + 1, end.length, end.depth};
         }
         if (end.piece < m_pieces.size()) {
@@ -76,7 +81,7 @@ public:
                 return std::nullopt;
             else if (end.piece == m_next) {
                 end = End{m_next + 1, m_pieces[m_next].length, m_depth};
-                end.depth.pass(pieceText(m_next));
+                end.depth.pass(pieceChar(m_next));
             }
         }
         const qsizetype from = m_pieces[m_next].start;
@@ -87,8 +92,8 @@ public:
     }
 
 private:
-    QStringView pieceText(qsizetype piece) const {
-        return QStringView(m_line).mid(m_pieces[piece].start, m_pieces[piece].size);
+    QChar pieceChar(qsizetype piece) const {
+        return charOf(QStringView(m_line).mid(m_pieces[piece].start, m_pieces[piece].size));
     }
 
     const QString &m_line;
@@ -107,8 +112,7 @@ public:
     // Adds `line`: to the part at hand when it fits there, else as the start of a new part. A
     // line too long for any part fills the part at hand up to a 「、」 where it can, and goes on
     // in parts of its own.
-    void add(const QString &line) {
-        const int length = postLength(line, m_rule);
+    void add(const QString &line, int length) {
         if (!m_part.isEmpty() && m_length + 1 + length <= m_capacity) {
             m_part.append(line);
             m_length += 1 + length;
@@ -155,21 +159,27 @@ private:
 
 QStringList postParts(const QStringList &lines, const CountingRule &rule,
                       std::optional<int> limit) {
-    const QString whole = lines.join(LineBreak);
-    if (!limit || postLength(whole, rule) <= *limit)
-        return {whole};
+    if (!limit)
+        return {lines.join(LineBreak)};
     QStringList counted;
-    for (const QString &line : lines)
+    QList<int> lengths;
+    qint64 whole = lines.size() - 1; // the line breaks
+    for (const QString &line : lines) {
         counted.append(countedForm(line, rule));
-    // Room is kept for the widest mark of as many parts as the digits allow; a post of more
-    // parts than that is filled again with a digit more.
-    for (int digits = 1;; ++digits) {
+        lengths.append(countedLength(counted.last(), rule));
+        whole += lengths.last();
+    }
+    if (whole <= *limit)
+        return {lines.join(LineBreak)};
+    // Room is kept for the widest mark of as many parts as the digits allow, starting from as
+    // many as the length needs at least; a post of more parts is filled again with a digit more.
+    for (int digits = int(QString::number(whole / *limit).size());; ++digits) {
         const QString widest(digits, u'9');
         PartFiller filler(rule, *limit - postLength(partMark(widest, widest), rule));
-        for (const QString &line : std::as_const(counted))
-            filler.add(line);
+        for (qsizetype i = 0; i < counted.size(); ++i)
+            filler.add(counted[i], lengths[i]);
         QList<QStringList> parts = filler.parts();
-        if (parts.size() > widest.toInt())
+        if (parts.size() > widest.toLongLong())
             continue;
         QStringList texts;
         const QString count = QString::number(parts.size());
