@@ -2,7 +2,7 @@
 // Hangul syllable, through to the message. Run: build/bench/bench_unwritable
 
 #include "bench/round_times.h"
-#include "common/roster_file.h"
+#include "common/roster/roster_file.h"
 
 #include <QTest>
 

@@ -7,7 +7,7 @@
 // second, the program notes how late that is against n seconds after the press; the last of
 // these offsets is the clock's error after the run. For comparison, a plain 1000 ms QTimer that
 // counts its own ticks runs alongside.
-#include "common/app_setup.h"
+#include "common/app/app_setup.h"
 #include "console/console_window.h"
 #include "console/match_clock.h"
 #include "console/match_sheet.h"

@@ -2,7 +2,7 @@
 // programs' application set-up (the Japanese UI font and the cached text box frames), as
 // Kicktalk is.
 #include "bench/layout_floor_window.h"
-#include "common/app_setup.h"
+#include "common/app/app_setup.h"
 
 #include <QApplication>
 

@@ -1,10 +1,11 @@
 #include "bench/layout_floor_window.h"
 
-#include "common/control_place.h"
-#include "common/placed_controls.h"
-#include "common/text_room.h"
+#include "common/controls/control_place.h"
+#include "common/controls/placed_controls.h"
+#include "common/controls/text_room.h"
 #include "console/console_layout.h"
 #include "console/console_look.h"
+#include "console/side_columns.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -48,19 +49,11 @@ void buildTopStrip(QWidget *area) {
 
 // Gives back the first home player's button, which holds the focus at start-up.
 QPushButton *buildPlayerRows(QWidget *area) {
-    QPushButton *first = nullptr;
-    for (int i = 0; i < Layout::PlayerRows; ++i) {
-        placedTextBox(area, {Layout::HomeGoals, i}, Qt::AlignRight);
-        placedTextBox(area, {Layout::HomeYellows, i}, Qt::AlignRight);
-        QPushButton *home = placedButton(area, {Layout::HomeButtons, i});
-        first = first ? first : home;
-        placedTextBox(area, {Layout::HomeNames, i}, Qt::AlignLeft);
-        placedTextBox(area, {Layout::AwayNames, i}, Qt::AlignRight);
-        placedButton(area, {Layout::AwayButtons, i});
-        placedTextBox(area, {Layout::AwayGoals, i}, Qt::AlignRight);
-        placedTextBox(area, {Layout::AwayYellows, i}, Qt::AlignRight);
-    }
-    return first;
+    SideCells home;
+    SideCells away;
+    for (int row = 0; row < PlayerRows; ++row)
+        buildPlayerRow(area, row, home, away);
+    return home.buttons[0];
 }
 
 void buildManagerRow(QWidget *area) {

@@ -65,7 +65,7 @@ QStringList menuTitles(const QMainWindow &window) {
 
 } // namespace
 
-class TestLayoutFloor : public QObject {
+class LayoutFloorTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -91,5 +91,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLayoutFloor)
+QTEST_MAIN(LayoutFloorTest)
 #include "tst_layout_floor.moc"

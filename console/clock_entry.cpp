@@ -1,7 +1,7 @@
 #include "console/clock_entry.h"
 
-#include "common/quoted_text.h"
-#include "common/typed_text.h"
+#include "common/text/quoted_text.h"
+#include "common/text/typed_text.h"
 
 #include <algorithm>
 #include <variant>

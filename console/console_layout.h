@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/control_layout.h"
+#include "common/layout/control_layout.h"
 
 // Kicktalk's window "Live": each control's name, caption and place in twips within the client
 // area. The window creates its controls in the order they are listed here, which is also the

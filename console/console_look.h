@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/window_zoom.h"
+#include "common/look/window_zoom.h"
 #include "console/console_layout.h"
 
 #include <QFont>

@@ -1,27 +1,28 @@
 #include "console/console_window.h"
 
-#include "common/beginning_in_view.h"
-#include "common/control_place.h"
-#include "common/dialogs.h"
-#include "common/placed_controls.h"
-#include "common/roster_file.h"
-#include "common/row_tool_tip.h"
-#include "common/text_room.h"
-#include "common/window_zoom.h"
+#include "common/app/dialogs.h"
+#include "common/controls/beginning_in_view.h"
+#include "common/controls/control_place.h"
+#include "common/controls/placed_controls.h"
+#include "common/controls/row_tool_tip.h"
+#include "common/controls/text_room.h"
+#include "common/look/window_zoom.h"
+#include "common/roster/roster_file.h"
 #include "console/clock_entry.h"
 #include "console/console_layout.h"
 #include "console/console_look.h"
-#include "console/lines/line_style_dialog.h"
+#include "console/line_style_dialog.h"
 #include "console/lines/style_settings.h"
 #include "console/log/match_log.h"
 #include "console/log/match_log_window.h"
 #include "console/match_clock.h"
 #include "console/operations/goal_count.h"
-#include "console/operations/match_posts.h"
 #include "console/operations/player_events.h"
 #include "console/operations/quick_reports.h"
 #include "console/operations/roster_load.h"
 #include "console/outlined_option.h"
+#include "console/posts/match_posts.h"
+#include "console/side_columns.h"
 #include "console/undo/clock_step.h"
 #include "console/undo/restore_step.h"
 #include "console/undo/sheet_step.h"
@@ -100,6 +101,16 @@ void undoTyping(QObject *textBox, TypingKey key) {
         key == TypingKey::Undo ? box->undo() : box->redo();
     else if (auto *report = qobject_cast<QPlainTextEdit *>(textBox))
         key == TypingKey::Undo ? report->undo() : report->redo();
+}
+
+// Calls `changed` whenever the text of `cell`, a cell the operator types in, changes.
+void onTextChanged(QWidget *cell, QObject *receiver, const std::function<void()> &changed) {
+    if (auto *box = qobject_cast<QLineEdit *>(cell))
+        QObject::connect(box, &QLineEdit::textChanged, receiver, changed);
+    else if (auto *period = qobject_cast<QComboBox *>(cell))
+        QObject::connect(period, &QComboBox::editTextChanged, receiver, changed);
+    else if (auto *report = qobject_cast<QPlainTextEdit *>(cell))
+        QObject::connect(report, &QPlainTextEdit::textChanged, receiver, changed);
 }
 
 } // namespace
@@ -182,19 +193,8 @@ void ConsoleWindow::buildTopStrip(QWidget *area) {
 }
 
 void ConsoleWindow::buildPlayerRows(QWidget *area) {
-    for (int i = 0; i < PlayerRows; ++i) {
-        SideCells &home = m_sheet.home;
-        SideCells &away = m_sheet.away;
-        home.goals[i] = placedTextBox(area, {Layout::HomeGoals, i}, Qt::AlignRight);
-        home.yellows[i] = placedTextBox(area, {Layout::HomeYellows, i}, Qt::AlignRight);
-        home.buttons[i] = placedButton(area, {Layout::HomeButtons, i});
-        home.names[i] = placedTextBox(area, {Layout::HomeNames, i}, Qt::AlignLeft);
-
-        away.names[i] = placedTextBox(area, {Layout::AwayNames, i}, Qt::AlignRight);
-        away.buttons[i] = placedButton(area, {Layout::AwayButtons, i});
-        away.goals[i] = placedTextBox(area, {Layout::AwayGoals, i}, Qt::AlignRight);
-        away.yellows[i] = placedTextBox(area, {Layout::AwayYellows, i}, Qt::AlignRight);
-    }
+    for (int row = 0; row < PlayerRows; ++row)
+        buildPlayerRow(area, row, m_sheet.home, m_sheet.away);
 }
 
 void ConsoleWindow::buildManagerRow(QWidget *area) {
@@ -531,19 +531,10 @@ void ConsoleWindow::watchTyping() {
     m_diskSave.setInterval(DiskSaveMs);
     connect(&m_diskSave, &QTimer::timeout, this,
             [this] { saveMatch(RecoveryFiles::Durability::OnDisk); });
-    // The clock box is left out: the clock puts it right at once, and the snapshot keeps the
-    // kick-off instead.
+    // The clock box is none of them: the snapshot keeps the kick-off instead.
     auto changed = [this] { saveSoon(); };
-    for (SideCells *cells : {&m_sheet.home, &m_sheet.away}) {
-        for (QLineEdit *name : cells->names)
-            connect(name, &QLineEdit::textChanged, this, changed);
-        for (QLineEdit *goal : cells->goals)
-            connect(goal, &QLineEdit::textChanged, this, changed);
-        for (QLineEdit *yellow : cells->yellows)
-            connect(yellow, &QLineEdit::textChanged, this, changed);
-    }
-    connect(m_sheet.period, &QComboBox::editTextChanged, this, changed);
-    connect(m_sheet.report, &QPlainTextEdit::textChanged, this, changed);
+    for (const TypedCell &typed : typedCells(m_sheet))
+        onTextChanged(typed.cell, this, changed);
     connect(m_sheet.optionGroup, &QButtonGroup::idToggled, this, changed);
     // Undo and redo change the sheet as operations do.
     connect(m_undoStack, &QUndoStack::indexChanged, this, [this] { saveMatch(); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/dialogs.h"
+#include "common/app/dialogs.h"
 #include "console/lines/line_style.h"
 #include "console/match_clock.h"
 #include "console/match_sheet.h"

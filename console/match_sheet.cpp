@@ -1,7 +1,7 @@
 #include "console/match_sheet.h"
 
-#include "common/box_text.h"
-#include "common/line_breaks.h"
+#include "common/controls/box_text.h"
+#include "common/text/line_breaks.h"
 #include "console/log/match_log.h"
 
 #include <QAbstractButton>
@@ -13,10 +13,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-QString sideWord(Side side) {
-    return side == Side::Home ? QStringLiteral("ホーム") : QStringLiteral("アウェイ");
-}
 
 QColor colourFromNumber(int colourNumber) {
     return QColor(colourNumber & 0xff, (colourNumber >> 8) & 0xff, (colourNumber >> 16) & 0xff);

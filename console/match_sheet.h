@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/side.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -22,15 +24,6 @@ struct StoryEntry;
 // The story of the match: the player events that changed the sheet, oldest first
 // (console/story/match_story.h).
 using MatchStory = QList<StoryEntry>;
-
-enum class Side { Home, Away };
-
-inline Side otherSide(Side side) {
-    return side == Side::Home ? Side::Away : Side::Home;
-}
-
-// How the console names a side to the operator: "ホーム" or "アウェイ".
-QString sideWord(Side side);
 
 // The event kinds in the order of the option buttons Option1(0..8).
 enum class EventKind {
@@ -61,6 +54,7 @@ QColor colourFromNumber(int colourNumber);
 int colourNumber(const QColor &colour);
 
 // One side's cells: Text6/Text7, Text2/Text4, Text3/Text5, Command1/Command2, Label8/Label9.
+// Each per-row column is an entry of sideColumns() (side_columns.h) too.
 struct SideCells {
     std::array<QLineEdit *, NameRows> names{};
     std::array<QLineEdit *, PlayerRows> goals{};

@@ -1,6 +1,6 @@
 // Line-break handling on arbitrary text: what leaves the programs (clipboard, roster files)
 // must hold every break as exactly one CR LF, and the two forms must convert into each other.
-#include "common/line_breaks.h"
+#include "common/text/line_breaks.h"
 
 #include <QString>
 

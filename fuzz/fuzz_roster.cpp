@@ -8,8 +8,8 @@
 // each of which cannot be written on its own; and composed boxes read back as the boxes, each as
 // code page 932 carries it.
 
-#include "common/codepage932.h"
-#include "common/roster_file.h"
+#include "common/roster/roster_file.h"
+#include "common/text/codepage932.h"
 
 #include <cstdint>
 #include <cstdlib>

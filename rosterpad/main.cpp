@@ -1,5 +1,5 @@
-#include "common/app_setup.h"
-#include "common/running_mark.h"
+#include "common/app/app_setup.h"
+#include "common/files/running_mark.h"
 #include "rosterpad/roster_window.h"
 
 #include <QApplication>

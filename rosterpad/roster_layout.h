@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/control_layout.h"
+#include "common/layout/control_layout.h"
 
 // Rosterpad's window Form1: each control's name, caption and place in twips within the client
 // area, in the order the window creates them.

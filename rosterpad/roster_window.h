@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/dialogs.h"
-#include "common/roster_file.h"
+#include "common/app/dialogs.h"
+#include "common/roster/roster_file.h"
 
 #include <QMainWindow>
 

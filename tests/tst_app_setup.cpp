@@ -1,7 +1,7 @@
 // Qt's own texts in dialogs (their buttons, the line edits' context menu) speak Japanese under
 // a Japanese locale: on Linux from Qt's installed translations, on Windows from the
 // translations folder beside the program. ctest runs this test under a Japanese locale.
-#include "common/app_setup.h"
+#include "common/app/app_setup.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestAppSetup : public QObject {
+class AppSetupTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -23,7 +23,7 @@ private slots:
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     setUpApplication(app, QStringLiteral("Kicktalk"));
-    TestAppSetup test;
+    AppSetupTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

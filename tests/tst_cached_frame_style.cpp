@@ -1,4 +1,4 @@
-#include "common/cached_frame_style.h"
+#include "common/look/cached_frame_style.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "common/codepage932.h"
+#include "common/text/codepage932.h"
 
 #include <QtTest>
 
@@ -10,7 +10,7 @@ QString character(char32_t codePoint) {
 
 } // namespace
 
-class TestCodePage932 : public QObject {
+class CodePage932Test : public QObject {
     Q_OBJECT
 
 private slots:
@@ -216,5 +216,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestCodePage932)
+QTEST_APPLESS_MAIN(CodePage932Test)
 #include "tst_codepage932.moc"

@@ -15,7 +15,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-class WindowTest : public QObject {
+class ConsoleWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -53,18 +53,18 @@ private:
     std::unique_ptr<ConsoleWindow> m_window;
 };
 
-void WindowTest::init() {
+void ConsoleWindowTest::init() {
     m_dialogs = ScriptedDialogs();
     m_window = std::make_unique<ConsoleWindow>(&m_dialogs);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
-void WindowTest::cleanup() {
+void ConsoleWindowTest::cleanup() {
     m_window.reset();
 }
 
-void WindowTest::startUpState() {
+void ConsoleWindowTest::startUpState() {
     MatchSheet &sheet = m_window->sheet();
     QCOMPARE(sheet.clock->text(), QStringLiteral("0:00"));
     QCOMPARE(sheet.bar->value(), 0);
@@ -91,7 +91,7 @@ void WindowTest::startUpState() {
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
 }
 
-void WindowTest::reportCopiesWithCrLf_data() {
+void ConsoleWindowTest::reportCopiesWithCrLf_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("copied");
     QTest::newRow("CR LF") << "a\r\nb"
@@ -107,7 +107,7 @@ void WindowTest::reportCopiesWithCrLf_data() {
                                     << "a\r\n";
 }
 
-void WindowTest::reportCopiesWithCrLf() {
+void ConsoleWindowTest::reportCopiesWithCrLf() {
     QFETCH(QString, text);
     QFETCH(QString, copied);
     MatchSheet &sheet = m_window->sheet();
@@ -117,7 +117,7 @@ void WindowTest::reportCopiesWithCrLf() {
     QCOMPARE(sheet.reportText(), copied);
 }
 
-void WindowTest::controlsStandInPlace_data() {
+void ConsoleWindowTest::controlsStandInPlace_data() {
     // Positions and sizes in twips, one logical pixel being 15 twips.
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
@@ -158,7 +158,7 @@ void WindowTest::controlsStandInPlace_data() {
     QTest::newRow("report box") << "Text1" << QRect(1560, 6840, 6735, 735);
 }
 
-void WindowTest::controlsStandInPlace() {
+void ConsoleWindowTest::controlsStandInPlace() {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
     auto *widget = control<QWidget>(name);
@@ -170,14 +170,14 @@ void WindowTest::controlsStandInPlace() {
     QCOMPARE(widget->y() + widget->height(), px(twips.y() + twips.height()));
 }
 
-void WindowTest::clientArea() {
+void ConsoleWindowTest::clientArea() {
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Kicktalk"));
     QWidget *client = m_window->centralWidget();
     QCOMPARE(client->size(), QSize(660, 515));
     QCOMPARE(client->mapToGlobal(QPoint(0, 0)), QPoint(100, 80));
 }
 
-void WindowTest::resizingMovesNothing() {
+void ConsoleWindowTest::resizingMovesNothing() {
     auto *name = control<QLineEdit>(QStringLiteral("Text7(12)"));
     auto *report = control<QPlainTextEdit>(QStringLiteral("Text1"));
     const QRect nameBefore = name->geometry();
@@ -188,7 +188,7 @@ void WindowTest::resizingMovesNothing() {
     QCOMPARE(report->geometry(), reportBefore);
 }
 
-void WindowTest::captionsAndAlignment() {
+void ConsoleWindowTest::captionsAndAlignment() {
     QCOMPARE(control<QPushButton>(QStringLiteral("Command1(0)"))->text(), QStringLiteral("←"));
     QCOMPARE(control<QPushButton>(QStringLiteral("Command2(22)"))->text(), QStringLiteral("→"));
     QCOMPARE(control<QPushButton>(QStringLiteral("Command1(23)"))->text(), QStringLiteral("○"));
@@ -217,7 +217,7 @@ void WindowTest::captionsAndAlignment() {
             Qt::ScrollBarAlwaysOff);
 }
 
-void WindowTest::scoreLabelFont() {
+void ConsoleWindowTest::scoreLabelFont() {
     for (const char *name : {"Label8", "Label9"}) {
         auto *score = control<QLabel>(QLatin1String(name));
         QCOMPARE(score->font().families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
@@ -229,7 +229,7 @@ void WindowTest::scoreLabelFont() {
     QCOMPARE(control<QLineEdit>(QStringLiteral("Text6(0)"))->font(), QApplication::font());
 }
 
-void WindowTest::periodBoxKeepsItsItems() {
+void ConsoleWindowTest::periodBoxKeepsItsItems() {
     auto *period = control<QComboBox>(QStringLiteral("Combo1"));
     QStringList items;
     for (int i = 0; i < period->count(); ++i)
@@ -243,7 +243,7 @@ void WindowTest::periodBoxKeepsItsItems() {
     QCOMPARE(m_window->sheet().periodText(), QStringLiteral("Half time"));
 }
 
-void WindowTest::ctrlCCloses_data() {
+void ConsoleWindowTest::ctrlCCloses_data() {
     QTest::addColumn<QString>("focus");
     QTest::newRow("name cell") << "Text6(3)";
     QTest::newRow("away team") << "Text7(24)";
@@ -252,7 +252,7 @@ void WindowTest::ctrlCCloses_data() {
     QTest::newRow("player button") << "Command1(0)";
 }
 
-void WindowTest::ctrlCCloses() {
+void ConsoleWindowTest::ctrlCCloses() {
     QFETCH(QString, focus);
     MatchSheet &sheet = m_window->sheet();
     sheet.home.names[3]->setText(QStringLiteral("山田"));
@@ -277,7 +277,7 @@ void WindowTest::ctrlCCloses() {
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("untouched"));
 }
 
-void WindowTest::tabOrderStartsWithPlayerButtons() {
+void ConsoleWindowTest::tabOrderStartsWithPlayerButtons() {
     // The whole chain: the player buttons, home then away, then every other control in the
     // order the window was laid out in, and round to the first button again.
     m_window->activateWindow();
@@ -319,7 +319,7 @@ void WindowTest::tabOrderStartsWithPlayerButtons() {
     QCOMPARE(visited, expected);
 }
 
-void WindowTest::aboutBox() {
+void ConsoleWindowTest::aboutBox() {
     auto *file = m_window->findChild<QMenu *>(QStringLiteral("file"));
     auto *help = m_window->findChild<QMenu *>(QStringLiteral("help"));
     QVERIFY(file && help);
@@ -337,7 +337,7 @@ void WindowTest::aboutBox() {
 
 // The items of "コントロール" in order, each with its key; every access letter is the only one of
 // its kind in the menu, and the clock's nudges have none.
-void WindowTest::controlMenu() {
+void ConsoleWindowTest::controlMenu() {
     auto *file = m_window->findChild<QMenu *>(QStringLiteral("file"));
     QStringList items;
     QStringList letters;
@@ -358,7 +358,7 @@ void WindowTest::controlMenu() {
 }
 
 // Each name cell's tool tip names its row, and shows a name the cell cuts off in full.
-void WindowTest::nameCellsNameTheirRow() {
+void ConsoleWindowTest::nameCellsNameTheirRow() {
     MatchSheet &sheet = m_window->sheet();
     QCOMPARE(sheet.home.names[0]->toolTip(), QStringLiteral("選手 1"));
     QCOMPARE(sheet.away.names[22]->toolTip(), QStringLiteral("選手 23"));
@@ -382,7 +382,7 @@ void leaveForAnotherWindow(QLineEdit *box) {
 
 } // namespace
 
-void WindowTest::longNamesShowTheirBeginning_data() {
+void ConsoleWindowTest::longNamesShowTheirBeginning_data() {
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("cursor");
@@ -400,7 +400,7 @@ void WindowTest::longNamesShowTheirBeginning_data() {
 
 // A name longer than its cell shows its first characters, the surname, once the program writes
 // it or the operator goes on to another control; the tip still holds the whole name.
-void WindowTest::longNamesShowTheirBeginning() {
+void ConsoleWindowTest::longNamesShowTheirBeginning() {
     QFETCH(QString, cell);
     QFETCH(QString, how);
     QFETCH(int, cursor);
@@ -429,5 +429,5 @@ void WindowTest::longNamesShowTheirBeginning() {
     }
 }
 
-QTEST_MAIN(WindowTest)
+QTEST_MAIN(ConsoleWindowTest)
 #include "tst_console_window.moc"

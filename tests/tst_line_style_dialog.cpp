@@ -1,5 +1,5 @@
-#include "common/shared_settings.h"
-#include "console/lines/line_style_dialog.h"
+#include "common/files/shared_settings.h"
+#include "console/line_style_dialog.h"
 #include "console/lines/style_settings.h"
 #include "tests/support/code_points.h"
 #include "tests/support/console_fixture.h"
@@ -72,12 +72,12 @@ void LineStyleDialogTest::builtInStylesAreShown() {
     auto *goal = child<QLineEdit>(dialog, "lineGoalHome");
     COMPARE_TEXT(goal->text(), writtenStyle().text(LineKind::GoalHome));
     QVERIFY(goal->isReadOnly());
-    QVERIFY(!child<QPushButton>(dialog, "copyReport")->isEnabled());
+    QVERIFY(!child<QPushButton>(dialog, "copyBulletin")->isEnabled());
     COMPARE_TEXT(sample(dialog, "lineGoalHome"),
                  QStringLiteral("1st  23:41  みなとFC  斉藤　陸  ゴ\uFF5Eル\uFF01"));
 
-    chooseStyle(*m_dialog, StyleChoice::Report);
-    COMPARE_TEXT(goal->text(), reportStyle().text(LineKind::GoalHome));
+    chooseStyle(*m_dialog, StyleChoice::Bulletin);
+    COMPARE_TEXT(goal->text(), bulletinStyle().text(LineKind::GoalHome));
     COMPARE_TEXT(sample(dialog, "lineGoalHome"),
                  QStringLiteral("前半24分  みなとFC  斉藤　陸  ゴール\uFF01"));
     // The IN extends the sample's OUT as the style writes it.
@@ -87,16 +87,16 @@ void LineStyleDialogTest::builtInStylesAreShown() {
                  QStringLiteral("試合終了  みなとFC 2-2（PK 4-3） やまびこSC"));
     QVERIFY(sample(dialog, "lineFullTime").contains(QStringLiteral("（OG 前半41分）")));
     QVERIFY(child<QPushButton>(dialog, "ok")->isEnabled());
-    QCOMPARE(m_dialog->styles().chosen, StyleChoice::Report);
+    QCOMPARE(m_dialog->styles().chosen, StyleChoice::Bulletin);
 }
 
 // The own style starts from either built-in one, and each box's sample follows the typing.
 void LineStyleDialogTest::ownTemplatesAreEdited() {
     chooseStyle(*m_dialog, StyleChoice::Own);
-    QTest::mouseClick(child<QPushButton>(*m_dialog, "copyReport"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*m_dialog, "copyBulletin"), Qt::LeftButton);
     auto *goal = child<QLineEdit>(*m_dialog, "lineGoalHome");
     QVERIFY(!goal->isReadOnly());
-    COMPARE_TEXT(goal->text(), reportStyle().text(LineKind::GoalHome));
+    COMPARE_TEXT(goal->text(), bulletinStyle().text(LineKind::GoalHome));
 
     // Japanese comes in as an input method commits it.
     goal->setFocus();
@@ -123,8 +123,8 @@ void LineStyleDialogTest::ownTemplatesAreEdited() {
     QCOMPARE(kept.chosen, StyleChoice::Own);
     COMPARE_TEXT(kept.own.text(LineKind::GoalHome), QStringLiteral("{分} {選手} 先制！"));
     COMPARE_TEXT(kept.own.text(LineKind::HalfTime),
-                 reportStyle().text(LineKind::HalfTime) + QStringLiteral("\r\n#実況"));
-    COMPARE_TEXT(kept.own.text(LineKind::RedCard), reportStyle().text(LineKind::RedCard));
+                 bulletinStyle().text(LineKind::HalfTime) + QStringLiteral("\r\n#実況"));
+    COMPARE_TEXT(kept.own.text(LineKind::RedCard), bulletinStyle().text(LineKind::RedCard));
 }
 
 // A template that names an unknown field is named, with the field, and OK waits until it is
@@ -144,7 +144,7 @@ void LineStyleDialogTest::unknownFieldCannotBeKept() {
     QVERIFY(summary->text().contains(QStringLiteral("「赤紙」")));
     QVERIFY(summary->text().contains(QStringLiteral("{選手名}")));
 
-    chooseStyle(*m_dialog, StyleChoice::Report);
+    chooseStyle(*m_dialog, StyleChoice::Bulletin);
     QVERIFY(!ok->isEnabled());
     chooseStyle(*m_dialog, StyleChoice::Own);
     red->setFocus();
@@ -185,7 +185,7 @@ void LineStyleDialogTest::windowKeepsTheChosenStyle() {
     ConsoleFixture console;
     QVERIFY(console.start(23, 41));
     console.dialogs.dialogAnswers.enqueue([](QDialog &dialog) {
-        chooseStyle(dialog, StyleChoice::Report);
+        chooseStyle(dialog, StyleChoice::Bulletin);
         QTest::mouseClick(child<QPushButton>(dialog, "ok"), Qt::LeftButton);
         return dialog.result() == QDialog::Accepted;
     });
@@ -206,14 +206,14 @@ void LineStyleDialogTest::windowKeepsTheChosenStyle() {
     QCOMPARE(console.window->undoStack().count(), 1);
 
     ConsoleFixture next;
-    QCOMPARE(next.window->lineStyles().chosen, StyleChoice::Report);
+    QCOMPARE(next.window->lineStyles().chosen, StyleChoice::Bulletin);
 }
 
 void LineStyleDialogTest::cancelChangesNothing() {
     m_dialog.reset();
     ConsoleFixture console;
     console.dialogs.dialogAnswers.enqueue([](QDialog &dialog) {
-        chooseStyle(dialog, StyleChoice::Report);
+        chooseStyle(dialog, StyleChoice::Bulletin);
         return false;
     });
     console.find<QAction>(QStringLiteral("lineStyle"))->trigger();

@@ -1,4 +1,4 @@
-#include "common/shared_settings.h"
+#include "common/files/shared_settings.h"
 #include "console/lines/line_style.h"
 #include "console/lines/line_template.h"
 #include "console/lines/style_settings.h"
@@ -196,7 +196,7 @@ void LineStylesTest::builtInStyles_data() {
          "試合終了  みなとFC 1-1（PK 3-2） やまびこSC",
          "試合終了  みなとFC 1-1（PK 3-2） やまびこSC"},
     };
-    const NamedStyle styles[] = {{"記述どおり", &writtenStyle()}, {"速報", &reportStyle()}};
+    const NamedStyle styles[] = {{"記述どおり", &writtenStyle()}, {"速報", &bulletinStyle()}};
     for (const NamedStyle &style : styles) {
         for (const Case &c : cases) {
             QTest::addRow("%s, %s", style.name, c.name)
@@ -333,7 +333,7 @@ void LineStylesTest::settingsRoundTrip() {
     settings.sync();
     LineStyles styles;
     styles.chosen = StyleChoice::Own;
-    styles.own = reportStyle();
+    styles.own = bulletinStyle();
     styles.own.setText(LineKind::GoalHome, QStringLiteral("{分}, {選手} \"@\\ ゴール #1;"));
     styles.own.setText(LineKind::FullTime,
                        QStringLiteral("終了 {ホーム得点}-{アウェイ得点}\r\n\r\n{得点}"));
@@ -350,7 +350,7 @@ void LineStylesTest::settingsRoundTrip() {
     QCOMPARE(settings.value(QStringLiteral("rosterFolder")).toString(),
              QStringLiteral("/somewhere"));
 
-    for (StyleChoice choice : {StyleChoice::Written, StyleChoice::Report}) {
+    for (StyleChoice choice : {StyleChoice::Written, StyleChoice::Bulletin}) {
         styles.chosen = choice;
         QCOMPARE(writeLineStyles(styles).value_or(QString()), QString());
         QVERIFY(readLineStyles().styles == styles);

@@ -6,6 +6,7 @@
 #include "console/operations/roster_load.h"
 #include "tests/support/files.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/sheet_text.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,22 +47,11 @@ QByteArray goodRoster() {
     return bytes;
 }
 
-QStringList allCells(const MatchSheet &sheet) {
-    QStringList out;
-    for (Side side : {Side::Home, Side::Away}) {
-        for (const QLineEdit *cell : sheet.cells(side).names)
-            out.append(cell->text());
-        for (const QLineEdit *cell : sheet.cells(side).goals)
-            out.append(cell->text());
-    }
-    return out;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
 
-class TestLoadChangedFile : public QObject {
+class LoadChangedFileTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -98,13 +88,13 @@ private slots:
                 sheet.cells(side).names[row]->setText(QStringLiteral("before %1").arg(row));
             sheet.cells(side).goals[4]->setText(QStringLiteral("2"));
         }
-        const QStringList before = allCells(sheet);
+        const QStringList before = sheetText(sheet);
 
         QString loaded;
         loadRoster(sheet, Side::Home, dialogs, loaded);
 
         QVERIFY(dialogs.changed);
-        QCOMPARE(allCells(sheet), before);
+        QCOMPARE(sheetText(sheet), before);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages.first().contains(QDir::toNativeSeparators(path)),
                  qPrintable(dialogs.messages.first()));
@@ -115,7 +105,7 @@ int main(int argc, char *argv[]) {
     // A load that waits for ever fails the test instead of holding it up.
     qputenv("QTEST_FUNCTION_TIMEOUT", "30000");
     QApplication app(argc, argv);
-    TestLoadChangedFile test;
+    LoadChangedFileTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -83,7 +83,7 @@ struct ClockConsole {
 
 } // namespace
 
-class ClockTest : public QObject {
+class MatchClockTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -112,7 +112,7 @@ private slots:
     void clockDialog();
 };
 
-void ClockTest::showsMinutesAndSeconds_data() {
+void MatchClockTest::showsMinutesAndSeconds_data() {
     QTest::addColumn<int>("ticks");
     QTest::addColumn<QString>("shown");
     QTest::newRow("start") << 0 << "0:00";
@@ -128,7 +128,7 @@ void ClockTest::showsMinutesAndSeconds_data() {
     QTest::newRow("103:09") << 103 * 60 + 9 << "103:09";
 }
 
-void ClockTest::showsMinutesAndSeconds() {
+void MatchClockTest::showsMinutesAndSeconds() {
     QFETCH(int, ticks);
     QFETCH(QString, shown);
     ClockFixture f;
@@ -139,7 +139,7 @@ void ClockTest::showsMinutesAndSeconds() {
     QCOMPARE(f.bar.value(), qMin(ticks, MatchClock::BarMaximum));
 }
 
-void ClockTest::barStaysFullFromFiftyFiveMinutes_data() {
+void MatchClockTest::barStaysFullFromFiftyFiveMinutes_data() {
     QTest::addColumn<int>("ticks");
     QTest::addColumn<QString>("shown");
     QTest::newRow("54:59") << 3299 << "54:59";
@@ -148,7 +148,7 @@ void ClockTest::barStaysFullFromFiftyFiveMinutes_data() {
     QTest::newRow("56:00") << 3360 << "56:00";
 }
 
-void ClockTest::barStaysFullFromFiftyFiveMinutes() {
+void MatchClockTest::barStaysFullFromFiftyFiveMinutes() {
     QFETCH(int, ticks);
     QFETCH(QString, shown);
     ClockFixture f;
@@ -157,7 +157,7 @@ void ClockTest::barStaysFullFromFiftyFiveMinutes() {
     QCOMPARE(f.bar.value(), qMin(ticks, 3300));
 }
 
-void ClockTest::kickOffKeepsOldTimeUntilNextTick() {
+void MatchClockTest::kickOffKeepsOldTimeUntilNextTick() {
     ClockFixture f;
     f.ticks(47 * 60 + 12);
     f.clock.kickOff();
@@ -168,7 +168,7 @@ void ClockTest::kickOffKeepsOldTimeUntilNextTick() {
     QCOMPARE(f.bar.value(), 1);
 }
 
-void ClockTest::kickOffRestartsTheSecond() {
+void MatchClockTest::kickOffRestartsTheSecond() {
     ClockFixture f;
     f.pass(1000);
     f.pass(700); // the press comes 0.7 s into the second second
@@ -181,14 +181,14 @@ void ClockTest::kickOffRestartsTheSecond() {
     QCOMPARE(f.clock.seconds(), 1);
 }
 
-void ClockTest::timerEventsFollowRealTime() {
+void MatchClockTest::timerEventsFollowRealTime() {
     ClockFixture f;
     for (int i = 0; i < 125; ++i)
         f.pass(1000);
     QCOMPARE(f.box.text(), QStringLiteral("2:05"));
 }
 
-void ClockTest::madeUpSecondsAfterAStall() {
+void MatchClockTest::madeUpSecondsAfterAStall() {
     ClockFixture f;
     f.pass(1000);
     f.pass(4500); // the event loop was held up for four and a half seconds
@@ -197,7 +197,7 @@ void ClockTest::madeUpSecondsAfterAStall() {
     QCOMPARE(f.box.text(), QStringLiteral("0:06"));
 }
 
-void ClockTest::earlyTimerEventCountsNothing() {
+void MatchClockTest::earlyTimerEventCountsNothing() {
     ClockFixture f;
     f.pass(999);
     QCOMPARE(f.box.text(), QStringLiteral("0:00"));
@@ -205,7 +205,7 @@ void ClockTest::earlyTimerEventCountsNothing() {
     QCOMPARE(f.box.text(), QStringLiteral("0:01"));
 }
 
-void ClockTest::timerStaysArmed() {
+void MatchClockTest::timerStaysArmed() {
     ClockFixture f;
     QVERIFY(f.clock.timer().isActive());
     QCOMPARE(f.clock.timer().timerType(), Qt::PreciseTimer);
@@ -214,7 +214,7 @@ void ClockTest::timerStaysArmed() {
     QCOMPARE(f.clock.timer().interval(), 700);
 }
 
-void ClockTest::typedTextIsReplacedAtOnce_data() {
+void MatchClockTest::typedTextIsReplacedAtOnce_data() {
     QTest::addColumn<QString>("typed");
     QTest::newRow("digits") << "12";
     QTest::newRow("letters") << "abc";
@@ -222,7 +222,7 @@ void ClockTest::typedTextIsReplacedAtOnce_data() {
     QTest::newRow("control characters") << QStringLiteral("\x01\t\x7f");
 }
 
-void ClockTest::typedTextIsReplacedAtOnce() {
+void MatchClockTest::typedTextIsReplacedAtOnce() {
     QFETCH(QString, typed);
     ConsoleWindow window;
     window.show();
@@ -241,7 +241,7 @@ void ClockTest::typedTextIsReplacedAtOnce() {
     QCOMPARE(box->text(), window.clock().text());
 }
 
-void ClockTest::clockEntry_data() {
+void MatchClockTest::clockEntry_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<qint64>("seconds"); // -1: refused
     QTest::addColumn<QString>("message");
@@ -291,7 +291,7 @@ void ClockTest::clockEntry_data() {
                        "入力してください。"));
 }
 
-void ClockTest::clockEntry() {
+void MatchClockTest::clockEntry() {
     QFETCH(QString, typed);
     QFETCH(qint64, seconds);
     QFETCH(QString, message);
@@ -299,7 +299,7 @@ void ClockTest::clockEntry() {
     QCOMPARE(clockEntryProblem(typed).value_or(QString()), message);
 }
 
-void ClockTest::setClock_data() {
+void MatchClockTest::setClock_data() {
     QTest::addColumn<Typed>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("refused");
@@ -313,7 +313,7 @@ void ClockTest::setClock_data() {
     QTest::newRow("refused, then escape") << Typed{"abc", std::nullopt} << "10:00" << 1;
 }
 
-void ClockTest::setClock() {
+void MatchClockTest::setClock() {
     QFETCH(Typed, typed);
     QFETCH(QString, shown);
     QFETCH(int, refused);
@@ -344,7 +344,7 @@ void ClockTest::setClock() {
     QCOMPARE(console.shown(), clockText(set + 1));
 }
 
-void ClockTest::nudges_data() {
+void MatchClockTest::nudges_data() {
     QTest::addColumn<qint64>("startMs"); // since the kick-off
     QTest::addColumn<QList<qint64>>("nudges");
     QTest::addColumn<QString>("shown");
@@ -364,7 +364,7 @@ void ClockTest::nudges_data() {
     QTest::newRow("at zero, nothing to take") << qint64(400) << QList<qint64>{-1} << "0:00" << 0;
 }
 
-void ClockTest::nudges() {
+void MatchClockTest::nudges() {
     QFETCH(qint64, startMs);
     QFETCH(QList<qint64>, nudges);
     QFETCH(QString, shown);
@@ -396,7 +396,7 @@ void ClockTest::nudges() {
 
 // Over a half with late timer events and corrections along the way, every second is shown once,
 // in order, exactly when it is due.
-void ClockTest::noDriftOverAHalf() {
+void MatchClockTest::noDriftOverAHalf() {
     ClockConsole console;
     console.nowMs += 370;
     console.window.findChild<QPushButton *>(QStringLiteral("Command7"))->click();
@@ -430,7 +430,7 @@ void ClockTest::noDriftOverAHalf() {
     QCOMPARE(console.steps().count(), 3);
 }
 
-void ClockTest::keysWorkWhereverTheFocusIs_data() {
+void MatchClockTest::keysWorkWhereverTheFocusIs_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QKeyCombination>("key");
     QTest::addColumn<QString>("shown");
@@ -450,7 +450,7 @@ void ClockTest::keysWorkWhereverTheFocusIs_data() {
             QTest::addRow("%s in %s", key.name, focus) << focus << key.key << key.shown;
 }
 
-void ClockTest::keysWorkWhereverTheFocusIs() {
+void MatchClockTest::keysWorkWhereverTheFocusIs() {
     QFETCH(QString, focus);
     QFETCH(QKeyCombination, key);
     QFETCH(QString, shown);
@@ -482,7 +482,7 @@ void ClockTest::keysWorkWhereverTheFocusIs() {
     QCOMPARE(QApplication::focusWidget(), focused);
 }
 
-void ClockTest::clockDialog_data() {
+void MatchClockTest::clockDialog_data() {
     QTest::addColumn<QStringList>("typed"); // each followed by Return; "Escape" presses Escape
     QTest::addColumn<QString>("answer");    // "-": nothing
     QTest::addColumn<QStringList>("shownProblems");
@@ -499,7 +499,7 @@ void ClockTest::clockDialog_data() {
 
 // The real dialog: the box holds the clock text, selected; a refused text leaves the dialog
 // open with the message in it.
-void ClockTest::clockDialog() {
+void MatchClockTest::clockDialog() {
     QFETCH(QStringList, typed);
     QFETCH(QString, answer);
     QFETCH(QStringList, shownProblems);
@@ -539,5 +539,5 @@ void ClockTest::clockDialog() {
     QCOMPARE(problems, shownProblems);
 }
 
-QTEST_MAIN(ClockTest)
+QTEST_MAIN(MatchClockTest)
 #include "tst_match_clock.moc"

@@ -1,5 +1,5 @@
 #include "console/log/match_log.h"
-#include "console/operations/match_posts.h"
+#include "console/posts/match_posts.h"
 #include "console/story/match_story.h"
 #include "tests/support/code_points.h"
 #include "tests/support/console_fixture.h"
@@ -163,7 +163,7 @@ void MatchPostsTest::posts() {
     const MatchScore score{Home, Away, homeScore, awayScore};
     const QString scores = homeScore + u'-' + awayScore;
     // Both built-in styles post alike.
-    for (const LineStyle *style : {&writtenStyle(), &reportStyle()}) {
+    for (const LineStyle *style : {&writtenStyle(), &bulletinStyle()}) {
         COMPARE_TEXT(
             halfTimePost(story, score, *style),
             lines(QStringList{"前半終了  " + Home + u' ' + scores + u' ' + Away} + halfTime));

@@ -52,7 +52,7 @@ QColor baseColour(const QLineEdit *cell) {
 
 } // namespace
 
-class EventsTest : public QObject {
+class PlayerEventsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -85,18 +85,18 @@ private:
     std::unique_ptr<ConsoleFixture> m_console;
 };
 
-void EventsTest::init() {
+void PlayerEventsTest::init() {
     m_console = std::make_unique<ConsoleFixture>();
     QVERIFY(m_console->start(22, 5));
     m_console->sheet().period->setEditText(QStringLiteral("2nd"));
     ConsoleFixture::setClipboardText(Before);
 }
 
-void EventsTest::cleanup() {
+void PlayerEventsTest::cleanup() {
     m_console.reset();
 }
 
-void EventsTest::setUpRow(std::optional<EventKind> kind) {
+void PlayerEventsTest::setUpRow(std::optional<EventKind> kind) {
     for (Side side : {Side::Home, Side::Away}) {
         cells(side).names[TeamRow]->setText(teamName(side));
         cells(side).names[Row]->setText(playerName(side));
@@ -108,7 +108,7 @@ void EventsTest::setUpRow(std::optional<EventKind> kind) {
     QCOMPARE(m_console->sheet().selectedKind(), kind);
 }
 
-void EventsTest::eachKind_data() {
+void PlayerEventsTest::eachKind_data() {
     QTest::addColumn<Side>("side");
     QTest::addColumn<std::optional<EventKind>>("kind");
     QTest::addColumn<QString>("goalBefore");
@@ -177,7 +177,7 @@ void EventsTest::eachKind_data() {
     }
 }
 
-void EventsTest::eachKind() {
+void PlayerEventsTest::eachKind() {
     QFETCH(Side, side);
     QFETCH(std::optional<EventKind>, kind);
     QFETCH(QString, goalBefore);
@@ -216,7 +216,7 @@ void EventsTest::eachKind() {
     QVERIFY(other.buttons[Row]->isVisible());
 }
 
-void EventsTest::guards_data() {
+void PlayerEventsTest::guards_data() {
     QTest::addColumn<Side>("side");
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("name");
@@ -234,7 +234,7 @@ void EventsTest::guards_data() {
     QTest::newRow("away player named by a blank") << Side::Away << 3 << " " << QString() << true;
 }
 
-void EventsTest::guards() {
+void PlayerEventsTest::guards() {
     QFETCH(Side, side);
     QFETCH(int, row);
     QFETCH(QString, name);
@@ -264,7 +264,7 @@ void EventsTest::guards() {
     QVERIFY(m_console->playerButton(side, row)->isVisible());
 }
 
-void EventsTest::goalCounting_data() {
+void PlayerEventsTest::goalCounting_data() {
     QTest::addColumn<Side>("side");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
@@ -291,7 +291,7 @@ void EventsTest::goalCounting_data() {
     row("home lowest", Side::Home, "-32768", "-32767");
 }
 
-void EventsTest::goalCounting() {
+void PlayerEventsTest::goalCounting() {
     QFETCH(Side, side);
     QFETCH(QString, before);
     QFETCH(QString, after);
@@ -305,7 +305,7 @@ void EventsTest::goalCounting() {
     QVERIFY(m_console->dialogs.messages.isEmpty());
 }
 
-void EventsTest::unreadableGoalCell_data() {
+void PlayerEventsTest::unreadableGoalCell_data() {
     QTest::addColumn<Side>("side");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("sideWord");
@@ -325,7 +325,7 @@ void EventsTest::unreadableGoalCell_data() {
     QTest::newRow("away place markers") << Side::Away << "%1%4" << away;
 }
 
-void EventsTest::unreadableGoalCell() {
+void PlayerEventsTest::unreadableGoalCell() {
     QFETCH(Side, side);
     QFETCH(QString, cell);
     QFETCH(QString, sideWord);
@@ -348,7 +348,7 @@ void EventsTest::unreadableGoalCell() {
     QVERIFY(m_console->playerButton(side, Row)->isVisible());
 }
 
-void EventsTest::longUnreadableGoalCellIsQuotedShort() {
+void PlayerEventsTest::longUnreadableGoalCellIsQuotedShort() {
     setUpRow(EventKind::Goal);
     const QString cell = "1" + QString(10'000, u'x');
     cells(Side::Home).goals[Row]->setText(cell);
@@ -362,13 +362,13 @@ void EventsTest::longUnreadableGoalCellIsQuotedShort() {
     QCOMPARE(cells(Side::Home).goals[Row]->text(), cell);
 }
 
-void EventsTest::substitutionInTwoClicks_data() {
+void PlayerEventsTest::substitutionInTwoClicks_data() {
     QTest::addColumn<Side>("side");
     QTest::newRow("home") << Side::Home;
     QTest::newRow("away") << Side::Away;
 }
 
-void EventsTest::substitutionInTwoClicks() {
+void PlayerEventsTest::substitutionInTwoClicks() {
     QFETCH(Side, side);
     setUpRow(std::nullopt);
     SideCells &own = cells(side);
@@ -395,11 +395,11 @@ void EventsTest::substitutionInTwoClicks() {
     QVERIFY(m_console->playerButton(side, 14)->isEnabled());
 }
 
-void EventsTest::goalsInARow_data() {
+void PlayerEventsTest::goalsInARow_data() {
     substitutionInTwoClicks_data();
 }
 
-void EventsTest::goalsInARow() {
+void PlayerEventsTest::goalsInARow() {
     QFETCH(Side, side);
     setUpRow(EventKind::Goal);
     QSignalSpy copies(QGuiApplication::clipboard(), &QClipboard::dataChanged);
@@ -417,7 +417,7 @@ void EventsTest::goalsInARow() {
     QVERIFY(m_console->sheet().options[static_cast<int>(EventKind::Goal)]->isChecked());
 }
 
-void EventsTest::withdrawnButtonStaysOut() {
+void PlayerEventsTest::withdrawnButtonStaysOut() {
     setUpRow(EventKind::RedCard);
     QPushButton *button = m_console->playerButton(Side::Away, Row);
     m_console->click(button);
@@ -435,7 +435,7 @@ void EventsTest::withdrawnButtonStaysOut() {
     QCOMPARE(ConsoleFixture::clipboardText(), Before);
 }
 
-void EventsTest::laterMarkReplacesEarlier() {
+void PlayerEventsTest::laterMarkReplacesEarlier() {
     setUpRow(EventKind::SubIn);
     QLineEdit *name = cells(Side::Home).names[Row];
     m_console->click(m_console->playerButton(Side::Home, Row));
@@ -449,7 +449,7 @@ void EventsTest::laterMarkReplacesEarlier() {
     QCOMPARE(cells(Side::Home).yellows[Row]->text(), QStringLiteral("2"));
 }
 
-void EventsTest::noBreakSpacesStayAsTheyAre_data() {
+void PlayerEventsTest::noBreakSpacesStayAsTheyAre_data() {
     QTest::addColumn<EventKind>("kind");
     QTest::addColumn<QString>("report"); // after typing "1st\u00A0 3:10" and a line break
     const QString name = QStringLiteral("中村\u00A0俊輔");
@@ -462,7 +462,7 @@ void EventsTest::noBreakSpacesStayAsTheyAre_data() {
 }
 
 // A name pasted from a web page holds no-break spaces; they reach the clipboard as they stand.
-void EventsTest::noBreakSpacesStayAsTheyAre() {
+void PlayerEventsTest::noBreakSpacesStayAsTheyAre() {
     QFETCH(EventKind, kind);
     QFETCH(QString, report);
     setUpRow(kind);
@@ -484,5 +484,5 @@ void EventsTest::noBreakSpacesStayAsTheyAre() {
     }
 }
 
-QTEST_MAIN(EventsTest)
+QTEST_MAIN(PlayerEventsTest)
 #include "tst_player_events.moc"

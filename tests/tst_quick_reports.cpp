@@ -36,7 +36,7 @@ const QString NearMiss = fromPoints(NearMissPoints);
 
 } // namespace
 
-class ReportsTest : public QObject {
+class QuickReportsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,15 +57,15 @@ private:
     std::unique_ptr<ConsoleFixture> m_console;
 };
 
-void ReportsTest::init() {
+void QuickReportsTest::init() {
     m_console = std::make_unique<ConsoleFixture>();
 }
 
-void ReportsTest::cleanup() {
+void QuickReportsTest::cleanup() {
     m_console.reset();
 }
 
-void ReportsTest::pictures_data() {
+void QuickReportsTest::pictures_data() {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("points");
     QTest::addColumn<int>("length");
@@ -73,7 +73,7 @@ void ReportsTest::pictures_data() {
     QTest::newRow("near miss") << nearMissArt.toString() << NearMiss << 60;
 }
 
-void ReportsTest::pictures() {
+void QuickReportsTest::pictures() {
     QFETCH(QString, picture);
     QFETCH(QString, points);
     QFETCH(int, length);
@@ -82,7 +82,7 @@ void ReportsTest::pictures() {
     QCOMPARE(picture.count(QChar(0x3000)), 6);
 }
 
-void ReportsTest::scoreReports_data() {
+void QuickReportsTest::scoreReports_data() {
     QTest::addColumn<QString>("period");
     QTest::addColumn<int>("minutes");
     QTest::addColumn<int>("seconds");
@@ -107,7 +107,7 @@ void ReportsTest::scoreReports_data() {
         "延長 後半  123:09 \r\nJapan 10-12 Brasil", "Time Up\r\nJapan  10 - 12  Brasil");
 }
 
-void ReportsTest::scoreReports() {
+void QuickReportsTest::scoreReports() {
     QFETCH(QString, period);
     QFETCH(int, minutes);
     QFETCH(int, seconds);
@@ -138,7 +138,7 @@ void ReportsTest::scoreReports() {
     COMPARE_TEXT(ConsoleFixture::clipboardText(), timeUp);
 }
 
-void ReportsTest::pictureReports_data() {
+void QuickReportsTest::pictureReports_data() {
     QTest::addColumn<std::optional<EventKind>>("kind");
     QTest::addColumn<bool>("composes"); // false: the report box stays as it was
     QTest::addColumn<QString>("word");
@@ -161,7 +161,7 @@ void ReportsTest::pictureReports_data() {
     row("nothing selected", std::nullopt, false, QString());
 }
 
-void ReportsTest::pictureReports() {
+void QuickReportsTest::pictureReports() {
     QFETCH(std::optional<EventKind>, kind);
     QFETCH(bool, composes);
     QFETCH(QString, word);
@@ -186,7 +186,7 @@ void ReportsTest::pictureReports() {
     QCOMPARE(sheet().selectedKind(), kind);
 }
 
-void ReportsTest::statusAfterGoals() {
+void QuickReportsTest::statusAfterGoals() {
     QVERIFY(m_console->start(61, 30));
     sheet().home.names[TeamRow]->setText(QStringLiteral("Home"));
     sheet().away.names[TeamRow]->setText(QStringLiteral("Away"));
@@ -203,5 +203,5 @@ void ReportsTest::statusAfterGoals() {
     COMPARE_TEXT(ConsoleFixture::clipboardText(), QStringLiteral("Time Up\r\nHome  2 - 1  Away"));
 }
 
-QTEST_MAIN(ReportsTest)
+QTEST_MAIN(QuickReportsTest)
 #include "tst_quick_reports.moc"

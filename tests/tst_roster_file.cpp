@@ -1,5 +1,5 @@
-#include "common/codepage932.h"
-#include "common/roster_file.h"
+#include "common/roster/roster_file.h"
+#include "common/text/codepage932.h"
 #include "tests/support/code_points.h"
 #include "tests/support/files.h"
 #include "tests/support/result_text.h"
@@ -174,7 +174,7 @@ QString unprivileged(const std::function<QString()> &check) {
 
 } // namespace
 
-class TestRosterFile : public QObject {
+class RosterFileTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -774,5 +774,5 @@ private slots:
 #endif
 };
 
-QTEST_APPLESS_MAIN(TestRosterFile)
+QTEST_APPLESS_MAIN(RosterFileTest)
 #include "tst_roster_file.moc"

@@ -1,4 +1,4 @@
-#include "common/roster_folder.h"
+#include "common/roster/roster_folder.h"
 #include "rosterpad/roster_window.h"
 #include "tests/support/console_fixture.h"
 #include "tests/support/temporary_settings.h"
@@ -9,7 +9,7 @@
 
 // The roster folder both programs' dialogs start in: where it falls back to, and how a roster
 // opened or saved by one program moves it for the other.
-class TestRosterFolder : public QObject {
+class RosterFolderTest : public QObject {
     Q_OBJECT
 
 private:
@@ -139,5 +139,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRosterFolder)
+QTEST_MAIN(RosterFolderTest)
 #include "tst_roster_folder.moc"

@@ -1,8 +1,9 @@
-#include "common/roster_file.h"
+#include "common/roster/roster_file.h"
 #include "console/operations/roster_load.h"
 #include "tests/support/console_fixture.h"
 #include "tests/support/files.h"
 #include "tests/support/metatypes.h"
+#include "tests/support/sheet_text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,28 +27,11 @@ void setNames(MatchSheet &sheet, Side side, const QString &prefix) {
         sheet.cells(side).names[row]->setText(prefix + QString::number(row));
 }
 
-// Everything a load must leave alone, as text, so that a difference shows where it is.
+// Everything a load of the home side must leave alone: the sheet but for the home names.
 QStringList restOfTheSheet(const MatchSheet &sheet) {
-    QStringList out;
-    for (Side side : {Side::Home, Side::Away}) {
-        const SideCells &cells = sheet.cells(side);
-        for (int row = 0; row < PlayerRows; ++row)
-            out.append(QStringLiteral("%1 goals %2 yellows %3")
-                           .arg(row)
-                           .arg(cells.goals[row]->text(), cells.yellows[row]->text()));
-        for (int row = 0; row < NameRows; ++row)
-            out.append(QStringLiteral("%1 mark %2")
-                           .arg(row)
-                           .arg(cells.names[row]->palette().color(QPalette::Base).name()));
-        for (int row = 0; row < ButtonRows; ++row)
-            out.append(QStringLiteral("%1 button %2 %3")
-                           .arg(row)
-                           .arg(cells.buttons[row]->isEnabled())
-                           .arg(cells.buttons[row]->isVisible()));
-        out.append(QStringLiteral("score ") + cells.score->text());
-    }
-    out.append(QStringLiteral("report ") + sheet.report->toPlainText());
-    return out;
+    QStringList lines = sheetText(sheet);
+    lines.removeIf([](const QString &line) { return line.startsWith(u"home names "); });
+    return lines;
 }
 
 QByteArray rosterBytesFor(const QStringList &values) {
@@ -63,7 +47,7 @@ QStringList numbered(const QString &prefix) {
 
 } // namespace
 
-class TestRosterLoad : public QObject {
+class RosterLoadTest : public QObject {
     Q_OBJECT
 
 private:
@@ -280,5 +264,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRosterLoad)
+QTEST_MAIN(RosterLoadTest)
 #include "tst_roster_load.moc"

@@ -16,7 +16,7 @@ QByteArray line(const QByteArray &bytes, int number) {
 
 } // namespace
 
-class TestRosterRoundTrip : public QObject {
+class RosterRoundTripTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -77,5 +77,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRosterRoundTrip)
+QTEST_MAIN(RosterRoundTripTest)
 #include "tst_roster_round_trip.moc"

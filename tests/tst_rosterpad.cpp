@@ -1,5 +1,5 @@
-#include "common/line_breaks.h"
-#include "common/roster_folder.h"
+#include "common/roster/roster_folder.h"
+#include "common/text/line_breaks.h"
 #include "tests/support/code_points.h"
 #include "tests/support/files.h"
 #include "tests/support/rosterpad_fixture.h"
@@ -70,7 +70,7 @@ Question unsavedChanges(const QString &roster) {
 
 } // namespace
 
-class TestRosterpad : public QObject {
+class RosterpadTest : public QObject {
     Q_OBJECT
 
 private:
@@ -1085,5 +1085,5 @@ private:
     }
 };
 
-QTEST_MAIN(TestRosterpad)
+QTEST_MAIN(RosterpadTest)
 #include "tst_rosterpad.moc"

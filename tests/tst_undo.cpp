@@ -3,6 +3,7 @@
 #include "tests/support/console_fixture.h"
 #include "tests/support/files.h"
 #include "tests/support/metatypes.h"
+#include "tests/support/sheet_text.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -59,36 +60,6 @@ QString rowPicture(const MatchSheet &sheet, Side side, int row) {
     return rowPicture(cells.goals[row]->text(), cells.yellows[row]->text(),
                       cells.names[row]->palette().color(QPalette::Base), button->isEnabled(),
                       button->isVisible(), cells.score->text(), sheet.reportText());
-}
-
-// Every cell of the sheet, one line each.
-QStringList sheetPicture(const MatchSheet &sheet) {
-    QStringList out;
-    for (Side side : {Side::Home, Side::Away}) {
-        const SideCells &cells = sheet.cells(side);
-        for (int row = 0; row < NameRows; ++row)
-            out.append(QStringLiteral("%1 %2 name '%3' %4")
-                           .arg(sideName(side))
-                           .arg(row)
-                           .arg(cells.names[row]->text(),
-                                cells.names[row]->palette().color(QPalette::Base).name()));
-        for (int row = 0; row < PlayerRows; ++row)
-            out.append(QStringLiteral("%1 %2 goal '%3' yellow '%4'")
-                           .arg(sideName(side))
-                           .arg(row)
-                           .arg(cells.goals[row]->text(), cells.yellows[row]->text()));
-        for (int row = 0; row < ButtonRows; ++row)
-            out.append(QStringLiteral("%1 %2 button %3 %4")
-                           .arg(sideName(side))
-                           .arg(row)
-                           .arg(cells.buttons[row]->isEnabled())
-                           .arg(cells.buttons[row]->isVisible()));
-        out.append(QStringLiteral("%1 score %2").arg(sideName(side), cells.score->text()));
-    }
-    out.append(QStringLiteral("period ") + sheet.periodText());
-    out.append(QStringLiteral("clock ") + sheet.clock->text());
-    out.append(QStringLiteral("report ") + sheet.reportText());
-    return out;
 }
 
 } // namespace
@@ -248,22 +219,22 @@ void UndoTest::playerEventSteps() {
     const QString before =
         rowPicture(goalBefore, yellowBefore, unmarked(), true, true, scoreBefore, Earlier);
     COMPARE_TEXT(rowPicture(sheet(), side, Row), before);
-    const QStringList sheetBefore = sheetPicture(sheet());
+    const QStringList sheetBefore = sheetText(sheet());
 
     clickPlayer(side);
     COMPARE_TEXT(rowPicture(sheet(), side, Row), after);
     QCOMPARE(stack().count(), 1);
     COMPARE_TEXT(stack().undoText(), step);
-    const QStringList sheetAfter = sheetPicture(sheet());
+    const QStringList sheetAfter = sheetText(sheet());
 
     // Neither undo nor redo composes or copies anything.
     ConsoleFixture::setClipboardText(Marker);
     trigger("undo");
     COMPARE_TEXT(rowPicture(sheet(), side, Row), before);
-    QCOMPARE(sheetPicture(sheet()), sheetBefore);
+    QCOMPARE(sheetText(sheet()), sheetBefore);
     trigger("redo");
     COMPARE_TEXT(rowPicture(sheet(), side, Row), after);
-    QCOMPARE(sheetPicture(sheet()), sheetAfter);
+    QCOMPARE(sheetText(sheet()), sheetAfter);
     QCOMPARE(ConsoleFixture::clipboardText(), Marker);
 }
 
@@ -286,19 +257,19 @@ void UndoTest::reportSteps() {
     nameRow();
     m_console->chooseKind(EventKind::Goal);
     sheet().setReportText(Earlier);
-    const QStringList before = sheetPicture(sheet());
+    const QStringList before = sheetText(sheet());
 
     m_console->click(button);
-    const QStringList after = sheetPicture(sheet());
+    const QStringList after = sheetText(sheet());
     QVERIFY(sheet().reportText() != Earlier);
     QCOMPARE(stack().count(), 1);
     COMPARE_TEXT(stack().undoText(), step);
 
     ConsoleFixture::setClipboardText(Marker);
     trigger("undo");
-    QCOMPARE(sheetPicture(sheet()), before);
+    QCOMPARE(sheetText(sheet()), before);
     trigger("redo");
-    QCOMPARE(sheetPicture(sheet()), after);
+    QCOMPARE(sheetText(sheet()), after);
     QCOMPARE(ConsoleFixture::clipboardText(), Marker);
 }
 
@@ -321,19 +292,19 @@ void UndoTest::rosterLoadStep() {
         sheet().cells(side).names[row]->setText(QStringLiteral("old %1").arg(row));
     // A load keeps the marks, so undoing it must keep them too.
     markName(sheet().cells(side).names[3], SentOffColour);
-    const QStringList before = sheetPicture(sheet());
+    const QStringList before = sheetText(sheet());
     m_console->dialogs.answers.append(
         writeRoster(dir.path(), QStringLiteral("roster.txt"), roster));
 
     m_console->click(side == Side::Home ? QStringLiteral("Command5") : QStringLiteral("Command6"));
     QCOMPARE(sheet().cells(side).names[TeamRow]->text(), QStringLiteral("new 24"));
-    const QStringList after = sheetPicture(sheet());
+    const QStringList after = sheetText(sheet());
     COMPARE_TEXT(stack().undoText(), step);
 
     trigger("undo");
-    QCOMPARE(sheetPicture(sheet()), before);
+    QCOMPARE(sheetText(sheet()), before);
     trigger("redo");
-    QCOMPARE(sheetPicture(sheet()), after);
+    QCOMPARE(sheetText(sheet()), after);
     // Neither asks for the file again.
     QCOMPARE(m_console->dialogs.dialogsShown.size(), 1);
 }
@@ -422,7 +393,7 @@ void UndoTest::stepsComeBackInOrder() {
     nameRow();
     MatchClock &clock = m_console->window->clock();
     clock.countFrom(m_nowMs - 20 * 60 * 1000);
-    const QStringList start = sheetPicture(sheet());
+    const QStringList start = sheetText(sheet());
 
     m_console->chooseKind(EventKind::RedCard);
     clickPlayer(Side::Away);
@@ -442,7 +413,7 @@ void UndoTest::stepsComeBackInOrder() {
     QCOMPARE(sheet().home.score->text(), QStringLiteral("1"));
     QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier); // the first goal
     QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier); // the red card
-    QStringList now = sheetPicture(sheet());
+    QStringList now = sheetText(sheet());
     now.replace(now.size() - 2, start[start.size() - 2]); // the clock has moved on meanwhile
     QCOMPARE(now, start);
     QVERIFY(!stack().canUndo());
@@ -561,13 +532,13 @@ void UndoTest::kindKeys() {
     nameRow();
     sheet().setReportText(Earlier);
     sheet().selectKind(std::nullopt);
-    const QStringList before = sheetPicture(sheet());
+    const QStringList before = sheetText(sheet());
     QWidget *focused = focusOn(focus);
 
     QTest::keyClick(focused, Qt::Key(Qt::Key_0 + number), Qt::AltModifier);
     QCOMPARE(sheet().selectedKind(), kind);
     QCOMPARE(QApplication::focusWidget(), focused);
-    QCOMPARE(sheetPicture(sheet()), before); // nothing typed, nothing recorded
+    QCOMPARE(sheetText(sheet()), before); // nothing typed, nothing recorded
     QCOMPARE(sheet().options[static_cast<int>(kind)]->toolTip(),
              QStringLiteral("Alt+%1").arg(number));
 }
@@ -604,10 +575,10 @@ void UndoTest::focusAfterWithdrawal() {
     QCOMPARE(QApplication::focusWidget(), expected);
     // Space there records nothing more.
     ConsoleFixture::setClipboardText(Marker);
-    const QStringList after = sheetPicture(sheet());
+    const QStringList after = sheetText(sheet());
     if (withdrawn) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(sheetPicture(sheet()), after);
+        QCOMPARE(sheetText(sheet()), after);
         QCOMPARE(ConsoleFixture::clipboardText(), Marker);
         QCOMPARE(stack().count(), 1);
     }
@@ -624,7 +595,7 @@ void UndoTest::focusAfterWithdrawal() {
     button->setFocus();
     trigger("redo");
     QCOMPARE(QApplication::focusWidget(), expected);
-    QCOMPARE(sheetPicture(sheet()), after);
+    QCOMPARE(sheetText(sheet()), after);
 }
 
 void UndoTest::typingComesBackInOrder_data() {
@@ -646,7 +617,7 @@ void UndoTest::typingComesBackInOrder() {
     QFETCH(QString, goalCellStep);
     nameRow();
     m_console->chooseKind(EventKind::Goal);
-    const QStringList start = sheetPicture(sheet());
+    const QStringList start = sheetText(sheet());
     SideCells &cells = sheet().cells(side);
 
     clickPlayer(side);
@@ -669,7 +640,7 @@ void UndoTest::typingComesBackInOrder() {
         QTest::keyClick(option, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(shown(), states[i]);
     }
-    QCOMPARE(sheetPicture(sheet()), start);
+    QCOMPARE(sheetText(sheet()), start);
     for (int i = 1; i <= 3; ++i) {
         QTest::keyClick(option, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(shown(), states[i]);

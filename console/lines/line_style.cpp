@@ -101,7 +101,7 @@ LineStyle makeWrittenStyle() {
     return style;
 }
 
-LineStyle makeReportStyle() {
+LineStyle makeBulletinStyle() {
     using K = LineKind;
     LineStyle style;
     const QString lead = QStringLiteral("{分}  {チーム}  {選手}");
@@ -166,8 +166,8 @@ const LineStyle &writtenStyle() {
     return style;
 }
 
-const LineStyle &reportStyle() {
-    static const LineStyle style = makeReportStyle();
+const LineStyle &bulletinStyle() {
+    static const LineStyle style = makeBulletinStyle();
     return style;
 }
 
@@ -175,7 +175,7 @@ QString styleName(StyleChoice choice) {
     switch (choice) {
     case StyleChoice::Written:
         return QStringLiteral("記述どおり");
-    case StyleChoice::Report:
+    case StyleChoice::Bulletin:
         return QStringLiteral("速報");
     case StyleChoice::Own:
         break;
@@ -187,8 +187,8 @@ const LineStyle &LineStyles::inUse() const {
     switch (chosen) {
     case StyleChoice::Written:
         return writtenStyle();
-    case StyleChoice::Report:
-        return reportStyle();
+    case StyleChoice::Bulletin:
+        return bulletinStyle();
     case StyleChoice::Own:
         break;
     }

@@ -86,10 +86,10 @@ private:
 // "記述どおり": every line exactly as the console has always written it.
 const LineStyle &writtenStyle();
 // "速報": the style of Japanese match reports, the same for both sides.
-const LineStyle &reportStyle();
+const LineStyle &bulletinStyle();
 
 // The style the lines are composed in: one of the two built in, or the operator's own.
-enum class StyleChoice { Written, Report, Own };
+enum class StyleChoice { Written, Bulletin, Own };
 
 // "記述どおり", "速報", "自分の文面".
 QString styleName(StyleChoice choice);

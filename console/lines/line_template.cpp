@@ -1,7 +1,7 @@
 #include "console/lines/line_template.h"
 
-#include "common/line_breaks.h"
-#include "common/quoted_text.h"
+#include "common/text/line_breaks.h"
+#include "common/text/quoted_text.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "console/lines/style_settings.h"
 
-#include "common/quoted_text.h"
-#include "common/shared_settings.h"
+#include "common/files/shared_settings.h"
+#include "common/text/quoted_text.h"
 #include "console/lines/line_template.h"
 
 #include <QDir>
@@ -19,7 +19,7 @@ struct ChoiceName {
 
 constexpr ChoiceName ChoiceNames[] = {
     {StyleChoice::Written, QLatin1String("written")},
-    {StyleChoice::Report, QLatin1String("report")},
+    {StyleChoice::Bulletin, QLatin1String("report")},
     {StyleChoice::Own, QLatin1String("custom")},
 };
 

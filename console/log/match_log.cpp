@@ -1,6 +1,6 @@
 #include "console/log/match_log.h"
 
-#include "common/line_breaks.h"
+#include "common/text/line_breaks.h"
 
 #include <QFont>
 

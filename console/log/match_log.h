@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/undo/list_tail.h"
+#include "console/list_tail.h"
 #include "console/wall_clock.h"
 
 #include <QAbstractListModel>

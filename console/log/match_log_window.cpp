@@ -1,7 +1,7 @@
 #include "console/log/match_log_window.h"
 
+#include "common/files/safe_save.h"
 #include "common/result.h"
-#include "common/safe_save.h"
 #include "console/log/match_log.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/dialogs.h"
+#include "common/app/dialogs.h"
 
 #include <QKeySequence>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "console/operations/goal_count.h"
 
-#include "common/typed_text.h"
+#include "common/text/typed_text.h"
 
 namespace {
 

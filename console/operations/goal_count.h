@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/match_sheet.h"
+#include "console/side.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "console/operations/player_events.h"
 
-#include "common/dialogs.h"
-#include "common/quoted_text.h"
+#include "common/app/dialogs.h"
 #include "common/result.h"
+#include "common/text/quoted_text.h"
 #include "console/lines/match_minute.h"
 #include "console/lines/sheet_lines.h"
 #include "console/operations/goal_count.h"

@@ -1,8 +1,8 @@
 #include "console/operations/roster_load.h"
 
-#include "common/dialogs.h"
-#include "common/roster_file.h"
-#include "common/roster_folder.h"
+#include "common/app/dialogs.h"
+#include "common/roster/roster_file.h"
+#include "common/roster/roster_folder.h"
 
 #include <QLineEdit>
 #include <QString>

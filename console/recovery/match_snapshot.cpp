@@ -1,7 +1,8 @@
 #include "console/recovery/match_snapshot.h"
 
-#include "common/box_text.h"
+#include "common/controls/box_text.h"
 #include "console/match_clock.h"
+#include "console/side_columns.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,39 +33,67 @@ QString reportBoxText(const QPlainTextEdit *report) {
 
 SideSnapshot takeSide(const SideCells &cells) {
     SideSnapshot side;
-    for (int row = 0; row < NameRows; ++row) {
-        side.names[row] = cells.names[row]->text();
-        side.marks[row] = markOf(cells.names[row]);
+    for (const SideColumn &column : sideColumns()) {
+        switch (column.kind) {
+        case ColumnKind::Names:
+            for (int row = 0; row < NameRows; ++row) {
+                side.names[row] = cells.names[row]->text();
+                side.marks[row] = markOf(cells.names[row]);
+            }
+            break;
+        case ColumnKind::Counts: {
+            QStringList &texts = side.counts[column.key];
+            for (int row = 0; row < column.rows(); ++row)
+                texts[row] = column.textCell(cells, row)->text();
+            break;
+        }
+        case ColumnKind::Buttons:
+            for (int row = 0; row < ButtonRows; ++row)
+                side.withdrawn[row] = cells.buttons[row]->isHidden();
+            break;
+        }
     }
-    for (int row = 0; row < PlayerRows; ++row) {
-        side.goals[row] = cells.goals[row]->text();
-        side.yellows[row] = cells.yellows[row]->text();
-    }
-    for (int row = 0; row < ButtonRows; ++row)
-        side.withdrawn[row] = cells.buttons[row]->isHidden();
     side.score = cells.score->text();
     return side;
 }
 
 void applySide(const SideSnapshot &side, MatchSheet &sheet, SideCells &cells) {
-    for (int row = 0; row < NameRows; ++row) {
-        cells.names[row]->setText(side.names[row]);
-        setMark(cells.names[row], side.marks[row]);
+    for (const SideColumn &column : sideColumns()) {
+        switch (column.kind) {
+        case ColumnKind::Names:
+            for (int row = 0; row < NameRows; ++row) {
+                cells.names[row]->setText(side.names[row]);
+                setMark(cells.names[row], side.marks[row]);
+            }
+            break;
+        case ColumnKind::Counts: {
+            const QStringList texts = side.counts.value(column.key);
+            for (int row = 0; row < column.rows(); ++row)
+                column.textCell(cells, row)->setText(texts.value(row));
+            break;
+        }
+        case ColumnKind::Buttons:
+            for (int row = 0; row < ButtonRows; ++row)
+                sheet.setButtonState(cells.buttons[row], !side.withdrawn[row],
+                                     !side.withdrawn[row]);
+            break;
+        }
     }
-    for (int row = 0; row < PlayerRows; ++row) {
-        cells.goals[row]->setText(side.goals[row]);
-        cells.yellows[row]->setText(side.yellows[row]);
-    }
-    for (int row = 0; row < ButtonRows; ++row)
-        sheet.setButtonState(cells.buttons[row], !side.withdrawn[row], !side.withdrawn[row]);
     cells.score->setText(side.score);
 }
 
 } // namespace
 
+SideSnapshot::SideSnapshot() {
+    for (const SideColumn &column : sideColumns()) {
+        if (column.kind == ColumnKind::Counts)
+            counts.insert(column.key, QStringList(column.rows()));
+    }
+}
+
 bool SideSnapshot::operator==(const SideSnapshot &other) const {
-    return names == other.names && marks == other.marks && goals == other.goals &&
-           yellows == other.yellows && withdrawn == other.withdrawn && score == other.score;
+    return names == other.names && marks == other.marks && counts == other.counts &&
+           withdrawn == other.withdrawn && score == other.score;
 }
 
 bool MatchSnapshot::operator==(const MatchSnapshot &other) const {

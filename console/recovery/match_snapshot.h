@@ -5,19 +5,22 @@
 #include "console/story/match_story.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
 
 class MatchClock;
 
-// One side of a match as values: what its cells show.
+// One side of a match as values: what its cells show, column by column (side_columns.h).
 struct SideSnapshot {
+    SideSnapshot(); // every cell empty, no mark, no button withdrawn
+
     std::array<QString, NameRows> names;
     std::array<std::optional<int>, NameRows> marks; // a name cell's colour number, if marked
-    std::array<QString, PlayerRows> goals;
-    std::array<QString, PlayerRows> yellows;
+    QHash<QString, QStringList> counts;             // each column of counts' texts, by its key
     std::array<bool, ButtonRows> withdrawn{};
     QString score;
 

@@ -1,6 +1,6 @@
 #include "console/recovery/recovery_files.h"
 
-#include "common/safe_save.h"
+#include "common/files/safe_save.h"
 
 #include <QDir>
 #include <QFile>

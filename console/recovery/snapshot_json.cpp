@@ -1,5 +1,7 @@
 #include "console/recovery/snapshot_json.h"
 
+#include "console/side_columns.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,19 +33,34 @@ template <std::size_t N> QJsonArray strings(const std::array<QString, N> &texts)
     return strings(texts.data(), texts.data() + N);
 }
 
+// The names' marks, beside the names.
+constexpr char MarksKey[] = "marks";
+
 QJsonObject sideToJson(const SideSnapshot &side) {
-    QJsonArray marks;
-    for (const std::optional<int> &mark : side.marks)
-        marks.append(mark ? QJsonValue(*mark) : QJsonValue());
-    QJsonArray withdrawn;
-    for (bool gone : side.withdrawn)
-        withdrawn.append(gone);
-    return {{QStringLiteral("names"), strings(side.names)},
-            {QStringLiteral("marks"), marks},
-            {QStringLiteral("goals"), strings(side.goals)},
-            {QStringLiteral("yellows"), strings(side.yellows)},
-            {QStringLiteral("withdrawn"), withdrawn},
-            {QStringLiteral("score"), side.score}};
+    QJsonObject object{{QStringLiteral("score"), side.score}};
+    for (const SideColumn &column : sideColumns()) {
+        switch (column.kind) {
+        case ColumnKind::Names: {
+            object.insert(column.key, strings(side.names));
+            QJsonArray marks;
+            for (const std::optional<int> &mark : side.marks)
+                marks.append(mark ? QJsonValue(*mark) : QJsonValue());
+            object.insert(MarksKey, marks);
+            break;
+        }
+        case ColumnKind::Counts:
+            object.insert(column.key, QJsonArray::fromStringList(side.counts.value(column.key)));
+            break;
+        case ColumnKind::Buttons: {
+            QJsonArray withdrawn;
+            for (bool gone : side.withdrawn)
+                withdrawn.append(gone);
+            object.insert(column.key, withdrawn);
+            break;
+        }
+        }
+    }
+    return object;
 }
 
 // The story's kinds and sides as the file names them, with the version that brought the kind.
@@ -121,12 +138,10 @@ QJsonArray array(const QJsonObject &object, const char *name, qsizetype size) {
     return values;
 }
 
-template <std::size_t N> void readStrings(const QJsonArray &values, std::array<QString, N> &out) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (!values[qsizetype(i)].isString())
-            throw Damaged();
-        out[i] = values[qsizetype(i)].toString();
-    }
+QString readString(const QJsonValue &value) {
+    if (!value.isString())
+        throw Damaged();
+    return value.toString();
 }
 
 std::optional<int> readMark(const QJsonValue &value) {
@@ -140,17 +155,31 @@ std::optional<int> readMark(const QJsonValue &value) {
 
 SideSnapshot sideFromJson(const QJsonObject &object) {
     SideSnapshot side;
-    readStrings(array(object, "names", NameRows), side.names);
-    const QJsonArray marks = array(object, "marks", NameRows);
-    for (int row = 0; row < NameRows; ++row)
-        side.marks[row] = readMark(marks[row]);
-    readStrings(array(object, "goals", PlayerRows), side.goals);
-    readStrings(array(object, "yellows", PlayerRows), side.yellows);
-    const QJsonArray withdrawn = array(object, "withdrawn", ButtonRows);
-    for (int row = 0; row < ButtonRows; ++row) {
-        if (!withdrawn[row].isBool())
-            throw Damaged();
-        side.withdrawn[row] = withdrawn[row].toBool();
+    for (const SideColumn &column : sideColumns()) {
+        const QJsonArray values = array(object, column.key, column.rows());
+        switch (column.kind) {
+        case ColumnKind::Names: {
+            for (int row = 0; row < NameRows; ++row)
+                side.names[row] = readString(values[row]);
+            const QJsonArray marks = array(object, MarksKey, NameRows);
+            for (int row = 0; row < NameRows; ++row)
+                side.marks[row] = readMark(marks[row]);
+            break;
+        }
+        case ColumnKind::Counts: {
+            QStringList &texts = side.counts[column.key];
+            for (int row = 0; row < column.rows(); ++row)
+                texts[row] = readString(values[row]);
+            break;
+        }
+        case ColumnKind::Buttons:
+            for (int row = 0; row < ButtonRows; ++row) {
+                if (!values[row].isBool())
+                    throw Damaged();
+                side.withdrawn[row] = values[row].toBool();
+            }
+            break;
+        }
     }
     side.score = text(object, "score");
     return side;

@@ -1,6 +1,7 @@
 #include "console/undo/sheet_step.h"
 
-#include "common/box_text.h"
+#include "common/controls/box_text.h"
+#include "console/side_columns.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,6 +31,20 @@ void setTextOf(QWidget *cell, const QString &text) {
         report->setPlainText(text);
     else
         static_cast<QLabel *>(cell)->setText(text);
+}
+
+// What a player event changes in its row's cell of a column: the mark of a name, the text of a
+// count, the state of a button.
+SheetPlace::Aspect eventAspect(ColumnKind kind) {
+    switch (kind) {
+    case ColumnKind::Names:
+        return SheetPlace::Aspect::BackColour;
+    case ColumnKind::Counts:
+        return SheetPlace::Aspect::Text;
+    case ColumnKind::Buttons:
+        break;
+    }
+    return SheetPlace::Aspect::Button;
 }
 
 } // namespace
@@ -71,16 +86,14 @@ QList<PlaceValue> readPlaces(const QList<SheetPlace> &places) {
 }
 
 QList<SheetPlace> playerEventPlaces(const MatchSheet &sheet, Side side, int row) {
-    using Aspect = SheetPlace::Aspect;
     const SideCells &cells = sheet.cells(side);
-    QList<SheetPlace> places = {{cells.names[row], Aspect::BackColour},
-                                {cells.buttons[row], Aspect::Button},
-                                {cells.score, Aspect::Text},
-                                {sheet.report, Aspect::Text}};
-    if (row < PlayerRows) {
-        places.append({cells.goals[row], Aspect::Text});
-        places.append({cells.yellows[row], Aspect::Text});
+    QList<SheetPlace> places;
+    for (const SideColumn &column : sideColumns()) {
+        if (row < column.rows())
+            places.append({column.cell(cells, row), eventAspect(column.kind)});
     }
+    places.append({cells.score, SheetPlace::Aspect::Text});
+    places.append({sheet.report, SheetPlace::Aspect::Text});
     return places;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "console/list_tail.h"
 #include "console/log/match_log.h"
 #include "console/match_sheet.h"
 #include "console/story/match_story.h"
-#include "console/undo/list_tail.h"
 #include "console/undo/undo_step.h"
 
 #include <QList>
@@ -43,8 +43,8 @@ PlaceValue readPlace(const SheetPlace &place);
 void writePlace(MatchSheet &sheet, const SheetPlace &place, const PlaceValue &value);
 QList<PlaceValue> readPlaces(const QList<SheetPlace> &places);
 
-// What a player event on `row` of `side` can change: the row's goal and yellow cells, the
-// name's colour and the button, the side's score and the report box.
+// What a player event on `row` of `side` can change: the row's cell of each of the side's
+// columns (a name's colour, a count, the button), the side's score and the report box.
 QList<SheetPlace> playerEventPlaces(const MatchSheet &sheet, Side side, int row);
 // What an event of a player button's context menu can change: what a click can, and the other
 // side's score, which an own goal raises.

@@ -1,28 +1,16 @@
 #include "console/undo/typing_watcher.h"
 
-#include "common/roster_file.h"
+#include "console/side_columns.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QUndoStack>
+#include <QWidget>
 
 TypingWatcher::TypingWatcher(MatchSheet &sheet, QUndoStack &stack)
     : m_sheet(sheet)
     , m_stack(stack) {
-    for (Side side : {Side::Home, Side::Away}) {
-        const SideCells &cells = sheet.cells(side);
-        const QString sideName = sideWord(side) + u' ';
-        for (int row = 0; row < NameRows; ++row)
-            addCell(cells.names[row], sideName + rosterRowName(row));
-        for (int row = 0; row < PlayerRows; ++row) {
-            addCell(cells.goals[row], sideName + QStringLiteral("得点 ") + rosterRowName(row));
-            addCell(cells.yellows[row], sideName + QStringLiteral("黄紙 ") + rosterRowName(row));
-        }
-    }
-    addCell(sheet.period, QStringLiteral("期間"));
-    addCell(sheet.report, QStringLiteral("下の欄"));
+    for (const TypedCell &typed : typedCells(sheet))
+        addCell(typed.cell, typed.name);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *, QWidget *now) { focusMoved(now); });
 }

@@ -194,7 +194,7 @@ Function un.FitLocationLabel
 FunctionEnd
 
 ; While it runs, each program holds a mutex named Local\Kicktalk.running.<its application name>
-; (common/running_mark_windows.cpp). Windows keeps a running program's files in use, so setup
+; (common/files/running_mark_windows.cpp). Windows keeps a running program's files in use, so setup
 ; and uninstall wait for both to be closed; silently, they stop at once with status 2.
 !define RUNNING_MARK "Local\Kicktalk.running."
 !define SYNCHRONIZE 0x100000

@@ -91,6 +91,20 @@ close_kicktalk() {
 kt_type() { replace_typed kt_click "$1" "$2"; }
 kt_paste() { replace_pasted kt_click "$1" "$2"; }
 
+# start_with_squad HOME AWAY [CELL NAME]...: starts Kicktalk and types the squad a test plays
+# with: the team names HOME and AWAY (an empty one left as it is), then each NAME into its name
+# cell CELL ('Text6(0)' for home row 0, 'Text7(2)' for away row 2).
+start_with_squad() {
+    start_kicktalk
+    kt_type 'Text6(24)' "$1"
+    [ -z "$2" ] || kt_type 'Text7(24)' "$2"
+    shift 2
+    while [ $# -gt 0 ]; do
+        kt_type "$1" "$2"
+        shift 2
+    done
+}
+
 # kt_read CELL: sets `cell` to the text of a non-empty cell, read by selecting it all, which puts
 # it in the primary selection.
 kt_read() {

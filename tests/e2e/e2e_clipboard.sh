@@ -6,10 +6,7 @@ here=$(dirname "$0")
 . "$here/lib.sh"
 . "$here/console.sh"
 
-start_kicktalk
-kt_type 'Text6(24)' 'Home FC'
-kt_type 'Text6(0)' 'Tanaka'
-kt_type 'Text6(1)' 'Sato'
+start_with_squad 'Home FC' '' 'Text6(0)' 'Tanaka' 'Text6(1)' 'Sato'
 kt_click 'Option1(6)'
 first="1st  @C  Home FC  Tanaka  コーナーキック"
 second="1st  @C  Home FC  Sato  コーナーキック"

@@ -9,11 +9,7 @@ here=$(dirname "$0")
 . "$here/match_log.sh"
 crlf=$'\r\n'
 
-start_kicktalk
-kt_type 'Text6(24)' 'Home FC'
-kt_type 'Text7(24)' 'Away'
-kt_type 'Text6(0)' 'Tanaka'
-kt_type 'Text7(2)' 'Ito'
+start_with_squad 'Home FC' 'Away' 'Text6(0)' 'Tanaka' 'Text7(2)' 'Ito'
 
 note "Ctrl+T in a name cell sets the clock to 44:50"
 xdotool key ctrl+t

@@ -23,9 +23,7 @@ undo_key() {
     xdotool key "$1"
 }
 
-start_kicktalk
-kt_type 'Text6(24)' 'Home FC'
-kt_type 'Text6(6)' 'Saito'
+start_with_squad 'Home FC' '' 'Text6(6)' 'Saito'
 kt_type Text1 'Kick off'
 
 note "a goal, then the goal cell typed over and the report box typed on"

@@ -8,11 +8,7 @@ here=$(dirname "$0")
 . "$here/console.sh"
 crlf=$'\r\n'
 
-start_kicktalk
-kt_type 'Text6(24)' 'Home FC'
-kt_type 'Text7(24)' 'Away'
-kt_type 'Text6(0)' 'Tanaka'
-kt_type 'Text7(2)' 'Ito'
+start_with_squad 'Home FC' 'Away' 'Text6(0)' 'Tanaka' 'Text7(2)' 'Ito'
 
 note "a red card by mistake, taken back: the button returns and records a goal"
 xdotool key alt+2

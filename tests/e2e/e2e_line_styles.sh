@@ -1,5 +1,5 @@
 #!/bin/bash
-# The report style on the real window: "文面の設定…" chosen from the menu, 速報 picked in its
+# The 速報 style on the real window: "文面の設定…" chosen from the menu, 速報 picked in its
 # dialog with the keyboard; a goal at a clock set to 23:41 reads 前半24分 on the clipboard; a
 # right click on an away player's button and "オウンゴール" raise the home score; the menu key
 # on a focused button opens the same menu. The style is kept in the settings file.
@@ -7,11 +7,7 @@ here=$(dirname "$0")
 . "$here/lib.sh"
 . "$here/console.sh"
 
-start_kicktalk
-kt_type 'Text6(24)' 'Home FC'
-kt_type 'Text7(24)' 'Away'
-kt_type 'Text6(0)' 'Tanaka'
-kt_type 'Text7(2)' 'Ito'
+start_with_squad 'Home FC' 'Away' 'Text6(0)' 'Tanaka' 'Text7(2)' 'Ito'
 
 # Opens the "コントロール" menu and chooses the item of an access letter.
 kt_menu_item() {
@@ -30,7 +26,7 @@ focus_window "$style_dialog"
 xdotool key alt+s Down Return
 wait_window_gone "$kt_pid" "$style_dialog" "the style dialog"
 grep -q -x 'lineStyle=report' "$XDG_CONFIG_HOME/Kicktalk/Kicktalk.ini" ||
-    fail "the settings file does not keep the report style: $(cat "$XDG_CONFIG_HOME/Kicktalk/Kicktalk.ini")"
+    fail "the settings file does not keep the 速報 style: $(cat "$XDG_CONFIG_HOME/Kicktalk/Kicktalk.ini")"
 
 note "a goal at 23:41 is in the 24th minute"
 focus_window "$kt_win"
@@ -41,7 +37,7 @@ xdotool type --delay 2 -- '23:41'
 xdotool key Return
 wait_window_gone "$kt_pid" "$dialog" "the clock dialog"
 kt_click 'Option1(0)'
-kt_expect_report "goal in the report style" "前半24分  Home FC  Tanaka  ゴール！" kt_click 'Command1(0)'
+kt_expect_report "goal in the 速報 style" "前半24分  Home FC  Tanaka  ゴール！" kt_click 'Command1(0)'
 
 # Opens a player button's context menu with the KEYS given (a right click when none) and
 # chooses its item `item` (1: the first).

@@ -8,11 +8,9 @@ here=$(dirname "$0")
 . "$here/match_log.sh"
 crlf=$'\r\n'
 
-start_kicktalk
+start_with_squad 'Home FC' '' 'Text6(3)' 'Tanaka'
 
 note "two lines copied"
-kt_type 'Text6(24)' 'Home FC'
-kt_type 'Text6(3)' 'Tanaka'
 kt_click 'Option1(0)'
 kt_expect_report "goal" "1st  @C  Home FC  Tanaka  ゴ～ル！" kt_click 'Command1(3)'
 goal_line=$clip

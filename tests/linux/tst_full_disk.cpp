@@ -3,7 +3,7 @@
 // anything else runs, so that they vanish with it whatever happens; that needs root (CI runs as
 // root), and without it every case skips.
 
-#include "common/roster_file.h"
+#include "common/roster/roster_file.h"
 #include "console/console_window.h"
 #include "console/log/match_log_window.h"
 #include "console/recovery/recovery_files.h"
@@ -99,7 +99,7 @@ QStringList entries(const QString &folder) {
 
 Q_DECLARE_METATYPE(Save)
 
-class TestFullDisk : public QObject {
+class FullDiskTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -233,7 +233,7 @@ int main(int argc, char *argv[]) {
     // Before anything starts a thread: a thread stays in the namespace it was started in.
     enterOwnMountNamespace();
     QApplication app(argc, argv);
-    TestFullDisk test;
+    FullDiskTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

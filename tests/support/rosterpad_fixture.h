@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/roster_file.h"
+#include "common/roster/roster_file.h"
 #include "rosterpad/roster_window.h"
 #include "tests/support/scripted_dialogs.h"
 

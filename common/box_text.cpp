@@ -1,8 +1,0 @@
-#include "common/box_text.h"
-
-#include <QPlainTextEdit>
-#include <QTextDocument>
-
-QString boxText(const QPlainTextEdit *box) {
-    return box->document()->toRawText();
-}

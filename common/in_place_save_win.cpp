@@ -1,5 +1,0 @@
-#include "common/in_place_save.h"
-
-bool mayWriteInPlace(const QFileInfo &) {
-    return false;
-}

@@ -1,0 +1,283 @@
+#include "common/look/window_zoom.h"
+
+#include "common/controls/control_place.h"
+#include "common/controls/text_room.h"
+#include "common/files/shared_settings.h"
+#include "common/layout/twips.h"
+#include "common/layout/zoom_fit.h"
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+bool isStep(int zoom) {
+    return std::find(std::begin(Zoom::Steps), std::end(Zoom::Steps), zoom) != std::end(Zoom::Steps);
+}
+
+// The zoom the operator chose last time, or the standard one where the settings hold none (or
+// something that is no step).
+int rememberedZoom(const QString &key) {
+    bool read = false;
+    const int zoom = sharedSettings().value(key).toInt(&read);
+    return read && isStep(zoom) ? zoom : Zoom::Standard;
+}
+
+QFont scaled(QFont font, int zoom) {
+    // The font itself, not a copy of it, keeps the glyphs it has loaded.
+    if (zoom == Zoom::Standard)
+        return font;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * zoom / 100);
+    else
+        font.setPixelSize(qMax(1, font.pixelSize() * zoom / 100));
+    return font;
+}
+
+void setFontIfChanged(QWidget *control, const QFont &font) {
+    if (control->font() != font)
+        control->setFont(font);
+}
+
+QAction *addZoomAction(QMenu *menu, const char *name, const QString &caption,
+                       const QList<QKeySequence> &keys) {
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    return action;
+}
+
+// The screen's available area, in which the window with its frame must lie. At a scaling
+// such as 150 % Qt rounds a window's place and its size to the device's pixels each on its own,
+// which can put its last row of pixels one past the edge: there, the area ends a pixel early.
+QRect workArea(const QScreen *screen) {
+    const QRect area = screen->availableGeometry();
+    const qreal ratio = screen->devicePixelRatio();
+    return ratio == std::floor(ratio) ? area : area.adjusted(0, 0, -1, -1);
+}
+
+QString percent(int zoom) {
+    return QString::number(zoom) + u'%';
+}
+
+} // namespace
+
+WindowZoom::WindowZoom(QMainWindow *window, const ZoomedLayout &layout, QMenu *before)
+    : QObject(window)
+    , m_window(window)
+    , m_layout(layout)
+    , m_chosen(rememberedZoom(layout.settingsKey)) {
+    setObjectName(QStringLiteral("zoom"));
+    const QList<QWidget *> children =
+        window->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *control : children) {
+        const std::optional<TwipsRect> place = placeOf(control);
+        if (!place)
+            continue;
+        const Zoomed zoomed{control, *place, control->font()};
+        m_controls.append(zoomed);
+        // A box that shows its whole text fits its font to each new text.
+        if (auto *box = qobject_cast<QLineEdit *>(control); box && keepsTextWhole(box))
+            connect(box, &QLineEdit::textChanged, this, [this, zoomed] {
+                setFontIfChanged(zoomed.control, fontThatFits(zoomed.control, zoomedFont(zoomed)));
+            });
+    }
+    window->menuBar()->insertMenu(before ? before->menuAction() : nullptr, buildMenu());
+    window->installEventFilter(this);
+    // The first fit places every control and sizes the window, once, at the zoom it picks.
+    // Where the system places the window, it stands nowhere yet.
+    fit(m_layout.place ? Placement::Written : Placement::SizeOnly);
+}
+
+QMenu *WindowZoom::buildMenu() {
+    auto *menu = new QMenu(QStringLiteral("表示"), m_window);
+    menu->setObjectName(QStringLiteral("view"));
+    m_zoomIn = addZoomAction(
+        menu, "zoomIn", QStringLiteral("拡大"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(m_zoomIn, &QAction::triggered, this, &WindowZoom::zoomIn);
+    m_zoomOut = addZoomAction(menu, "zoomOut", QStringLiteral("縮小"),
+                              {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    connect(m_zoomOut, &QAction::triggered, this, &WindowZoom::zoomOut);
+    QAction *standard = addZoomAction(menu, "zoomStandard", QStringLiteral("標準の大きさ"),
+                                      {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    connect(standard, &QAction::triggered, this, [this] { choose(Zoom::Standard); });
+    // The shortcuts stay alive while the menu is closed.
+    m_window->addActions({m_zoomIn, m_zoomOut, standard});
+
+    // The steps, the one in use checked; a reduced zoom in use shows below them.
+    menu->addSeparator();
+    m_steps = new QActionGroup(menu);
+    for (int zoom : Zoom::Steps) {
+        QAction *step = menu->addAction(percent(zoom));
+        step->setObjectName(QStringLiteral("zoom%1").arg(zoom));
+        step->setCheckable(true);
+        step->setData(zoom);
+        m_steps->addAction(step);
+        connect(step, &QAction::triggered, this, [this, zoom] { choose(zoom); });
+    }
+    m_reduced = menu->addAction(QString());
+    m_reduced->setObjectName(QStringLiteral("zoomReduced"));
+    m_reduced->setCheckable(true);
+    m_reduced->setEnabled(false);
+    m_steps->addAction(m_reduced);
+    return menu;
+}
+
+void WindowZoom::choose(int zoom) {
+    if (!isStep(zoom))
+        return;
+    m_chosen = zoom;
+    QSettings settings = sharedSettings();
+    settings.setValue(m_layout.settingsKey, zoom);
+    fit(Placement::Current);
+}
+
+void WindowZoom::zoomIn() {
+    const auto larger = std::upper_bound(std::begin(Zoom::Steps), std::end(Zoom::Steps), m_inUse);
+    if (larger != std::end(Zoom::Steps) && m_zoomIn->isEnabled())
+        choose(*larger);
+}
+
+void WindowZoom::zoomOut() {
+    const auto notSmaller =
+        std::lower_bound(std::begin(Zoom::Steps), std::end(Zoom::Steps), m_inUse);
+    if (notSmaller != std::begin(Zoom::Steps))
+        choose(*std::prev(notSmaller));
+}
+
+void WindowZoom::showAt(int zoom) {
+    m_inUse = zoom;
+    FontFitter fitter;
+    for (const Zoomed &zoomed : std::as_const(m_controls))
+        zoomControl(zoomed, fitter);
+    resizeWindow();
+    updateMenu();
+}
+
+void WindowZoom::zoomControl(const Zoomed &zoomed, FontFitter &fitter) {
+    QWidget *control = zoomed.control;
+    const QFont font = zoomedFont(zoomed);
+    // A control as large as its text takes its size from the new font; the others' rooms are
+    // there before their fonts are fitted to them.
+    if (zoomed.place.sizedByText()) {
+        setFontIfChanged(control, font);
+        placeAtZoom(control, zoomed.place, m_inUse);
+        return;
+    }
+    placeAtZoom(control, zoomed.place, m_inUse);
+    setFontIfChanged(control, fitter.fontThatFits(control, font));
+}
+
+void WindowZoom::resizeWindow() {
+    const QSize client = clientAt(m_inUse);
+    m_window->resize(client.width(), client.height() + menuHeight());
+}
+
+bool WindowZoom::eventFilter(QObject *watched, QEvent *event) {
+    // The frame is known once the window is about to show; from then on the window follows
+    // its screen.
+    if (watched == m_window && event->type() == QEvent::Show && !m_shown) {
+        m_shown = true;
+        connect(m_window->windowHandle(), &QWindow::screenChanged, this, [this](QScreen *screen) {
+            followScreen(screen);
+            fit(Placement::Current);
+        });
+        followScreen(m_window->windowHandle()->screen());
+        fit(Placement::Written);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowZoom::followScreen(QScreen *screen) {
+    if (m_screen)
+        disconnect(m_screen, nullptr, this, nullptr);
+    m_screen = screen;
+    if (screen)
+        connect(screen, &QScreen::availableGeometryChanged, this,
+                [this] { fit(Placement::Current); });
+}
+
+void WindowZoom::fit(Placement placement) {
+    QScreen *screen = m_window->screen();
+    const QRect area = workArea(screen);
+    const QMargins around = chrome();
+    const int zoom = zoomThatFits(m_chosen, m_layout.smallest, area.size(), [&](int candidate) {
+        return clientAt(candidate).grownBy(around);
+    });
+    if (zoom != m_inUse)
+        showAt(zoom);
+    else
+        updateMenu();
+    if (placement == Placement::SizeOnly || m_window->isMaximized() || m_window->isFullScreen())
+        return;
+
+    QRect geometry = m_window->geometry();
+    const bool written = placement == Placement::Written && m_layout.place;
+    if (written) {
+        const QPoint place(twipsToPixels(m_layout.place->x(), zoom),
+                           twipsToPixels(m_layout.place->y(), zoom));
+        geometry.moveTopLeft(screen->geometry().topLeft() + place - QPoint(0, menuHeight()));
+    }
+    const QMargins frame = frameMargins();
+    const QRect inside = movedInside(geometry.marginsAdded(frame), area).marginsRemoved(frame);
+    // A window that the system placed and that fits stays where the system put it.
+    if (written || inside != m_window->geometry())
+        m_window->setGeometry(inside);
+}
+
+// The steps the screen cannot hold are not offered; 100 % always is, the screen making it
+// smaller where it must.
+void WindowZoom::updateMenu() {
+    const QSize area = workArea(m_window->screen()).size();
+    const QMargins around = chrome();
+    const auto fits = [&](int zoom) { return fitsInto(clientAt(zoom).grownBy(around), area); };
+    const auto larger = std::upper_bound(std::begin(Zoom::Steps), std::end(Zoom::Steps), m_inUse);
+    m_zoomIn->setEnabled(larger != std::end(Zoom::Steps) && fits(*larger));
+    m_zoomOut->setEnabled(m_inUse > *std::begin(Zoom::Steps));
+    const QList<QAction *> steps = m_steps->actions();
+    for (QAction *step : steps) {
+        if (step == m_reduced)
+            continue;
+        const int zoom = step->data().toInt();
+        step->setEnabled(zoom <= Zoom::Standard || fits(zoom));
+        step->setChecked(zoom == m_inUse);
+    }
+    const bool reduced = !isStep(m_inUse);
+    m_reduced->setVisible(reduced);
+    m_reduced->setChecked(reduced);
+    m_reduced->setText(QStringLiteral("%1（画面に合わせて縮小）").arg(percent(m_inUse)));
+}
+
+QFont WindowZoom::zoomedFont(const Zoomed &zoomed) const {
+    return scaled(zoomed.font, m_inUse);
+}
+
+QSize WindowZoom::clientAt(int zoom) const {
+    return QSize(twipsToPixels(m_layout.client.width(), zoom),
+                 twipsToPixels(m_layout.client.height(), zoom));
+}
+
+int WindowZoom::menuHeight() const {
+    return m_window->menuBar()->sizeHint().height();
+}
+
+QMargins WindowZoom::frameMargins() const {
+    const QWindow *window = m_window->windowHandle();
+    return window ? window->frameMargins() : QMargins();
+}
+
+QMargins WindowZoom::chrome() const {
+    return frameMargins() + QMargins(0, menuHeight(), 0, 0);
+}

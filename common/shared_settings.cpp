@@ -1,6 +1,0 @@
-#include "common/shared_settings.h"
-
-QSettings sharedSettings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kicktalk"),
-                     QStringLiteral("Kicktalk"));
-}

@@ -1,0 +1,5 @@
+#include "console/side.h"
+
+QString sideWord(Side side) {
+    return side == Side::Home ? QStringLiteral("ホーム") : QStringLiteral("アウェイ");
+}
