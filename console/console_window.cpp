@@ -12,16 +12,22 @@
 #include "console/console_layout.h"
 #include "console/console_look.h"
 #include "console/line_style_dialog.h"
+#include "console/lines/match_minute.h"
 #include "console/lines/style_settings.h"
 #include "console/log/match_log.h"
 #include "console/log/match_log_window.h"
 #include "console/match_clock.h"
+#include "console/operations/added_time.h"
 #include "console/operations/goal_count.h"
 #include "console/operations/player_events.h"
 #include "console/operations/quick_reports.h"
 #include "console/operations/roster_load.h"
 #include "console/outlined_option.h"
+#include "console/post_length_corner.h"
+#include "console/posts/lineup_post.h"
 #include "console/posts/match_posts.h"
+#include "console/posts/post_service_settings.h"
+#include "console/posts/posted_parts.h"
 #include "console/side_columns.h"
 #include "console/undo/clock_step.h"
 #include "console/undo/restore_step.h"
@@ -48,6 +54,13 @@ namespace {
 
 // Typing reaches the recovery file, and every change the disk itself, within this time.
 constexpr int DiskSaveMs = 500;
+
+const QString AddedTimeStep = QStringLiteral("アディショナルタイム");
+
+// A menu item's text with its access letter, "試合終了(&E)".
+QString itemText(const QString &text, const QString &accessKey) {
+    return text + QStringLiteral("(&") + accessKey + u')';
+}
 
 QLabel *scoreLabel(QWidget *area, const ControlPlace &place) {
     QLabel *score = placedLabel(area, place, Qt::AlignHCenter);
@@ -247,6 +260,9 @@ void ConsoleWindow::buildReportBox(QWidget *area) {
 }
 
 void ConsoleWindow::buildMenus() {
+    // At the right end of the bar, after the menus.
+    m_corner = new PostLengthCorner(m_sheet, menuBar());
+    menuBar()->setCornerWidget(m_corner, Qt::TopRightCorner);
     QMenu *file = menuBar()->addMenu(QStringLiteral("コントロール"));
     file->setObjectName(QStringLiteral("file"));
     QAction *log = addWindowItem(file, "log", QStringLiteral("実況ログ(&L)"),
@@ -325,21 +341,62 @@ void ConsoleWindow::addPostItems(QMenu *menu) {
         QKeySequence key;
         void (*compose)(MatchSheet &);
     };
+    // The first item's text follows the period box, see showPeriodEnd().
     const Post posts[] = {
-        {"halfTime", QStringLiteral("前半終了"), QStringLiteral("H"),
-         QKeySequence(Qt::CTRL | Qt::Key_H), halfTimeReport},
+        {"periodEnd", QString(), QStringLiteral("H"), QKeySequence(Qt::CTRL | Qt::Key_H),
+         periodEndReport},
         {"fullTime", QStringLiteral("試合終了"), QStringLiteral("E"),
          QKeySequence(Qt::CTRL | Qt::Key_F), fullTimeReport},
+        {"lineup", QStringLiteral("スタメン"), QStringLiteral("S"),
+         QKeySequence(Qt::CTRL | Qt::Key_S), lineupReport},
+        {"nextPart", QStringLiteral("続きを写す"), QStringLiteral("N"),
+         QKeySequence(Qt::CTRL | Qt::Key_N), copyNextPart},
     };
-    const QList<SheetPlace> report = reportPlaces(m_sheet);
+    const QList<SheetPlace> places = postPlaces(m_sheet);
+    QList<QAction *> items;
     for (const Post &post : posts) {
-        QAction *item = addWindowItem(
-            menu, post.name, post.step + QStringLiteral("(&") + post.accessKey + u')', post.key);
-        connect(item, &QAction::triggered, this,
-                [this, step = post.step, report, compose = post.compose] {
-                    runSheetStep(step, report, [&] { compose(m_sheet); });
-                });
+        QAction *item =
+            addWindowItem(menu, post.name, itemText(post.step, post.accessKey), post.key);
+        connect(item, &QAction::triggered, this, [this, item, places, compose = post.compose] {
+            runSheetStep(item->data().toString(), places, [&] { compose(m_sheet); });
+        });
+        item->setData(post.step);
+        items.append(item);
     }
+    m_periodEnd = items.first();
+    m_nextPart = items.last();
+    QAction *added =
+        addWindowItem(menu, "addedTime", itemText(AddedTimeStep + u'…', QStringLiteral("A")),
+                      QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(added, &QAction::triggered, this, &ConsoleWindow::reportAddedTime);
+    connect(m_sheet.period, &QComboBox::currentTextChanged, this, &ConsoleWindow::showPeriodEnd);
+    showPeriodEnd();
+    showWaitingParts();
+}
+
+void ConsoleWindow::showPeriodEnd() {
+    const std::optional<QString> title = periodEndTitle(m_sheet.periodText());
+    const QString step = title.value_or(QStringLiteral("期間終了"));
+    m_periodEnd->setText(itemText(step, QStringLiteral("H")));
+    m_periodEnd->setData(step);
+    m_periodEnd->setEnabled(title.has_value());
+}
+
+void ConsoleWindow::showWaitingParts() {
+    m_nextPart->setEnabled(!m_sheet.waitingParts().isEmpty());
+    m_corner->refreshSoon();
+}
+
+void ConsoleWindow::reportAddedTime() {
+    const TextRequest request{
+        QStringLiteral("addedTime"), AddedTimeStep,
+        QStringLiteral("アディショナルタイムの分（1 から %1）：").arg(LongestAddedTime), QString(),
+        addedTimeProblem};
+    const std::optional<QString> typed = m_dialogs->askText(request);
+    if (!typed)
+        return;
+    const int minutes = *addedTimeMinutes(*typed);
+    runSheetStep(AddedTimeStep, reportPlaces(m_sheet), [&] { addedTimeReport(m_sheet, minutes); });
 }
 
 void ConsoleWindow::addStyleItem(QMenu *menu) {
@@ -351,20 +408,36 @@ void ConsoleWindow::addStyleItem(QMenu *menu) {
 void ConsoleWindow::readLineStylesAtStart() {
     const ReadLineStyles read = readLineStyles();
     useLineStyles(read.styles);
-    if (read.problem) {
+    const ReadPostService service = readPostService();
+    usePostService(service.service);
+    QStringList problems;
+    for (const Problem &problem : {read.problem, service.problem}) {
+        if (problem)
+            problems.append(*problem);
+    }
+    if (!problems.isEmpty()) {
         // Told over the window, once it is there.
-        QTimer::singleShot(0, this,
-                           [this, problem = *read.problem] { m_dialogs->showNotice(problem); });
+        QTimer::singleShot(
+            0, this, [this, problem = problems.join(u'\n')] { m_dialogs->showNotice(problem); });
     }
 }
 
 void ConsoleWindow::editLineStyles() {
-    LineStyleDialog dialog(m_lineStyles, this);
+    LineStyleDialog dialog(m_lineStyles, m_sheet.service, this);
     if (!m_dialogs->runDialog(dialog))
         return;
     useLineStyles(dialog.styles());
-    if (const Problem problem = writeLineStyles(m_lineStyles))
+    usePostService(dialog.service());
+    Problem problem = writeLineStyles(m_lineStyles);
+    if (!problem)
+        problem = writePostService(m_sheet.service);
+    if (problem)
         m_dialogs->showMessage(*problem);
+}
+
+void ConsoleWindow::usePostService(PostService service) {
+    m_sheet.service = service;
+    m_corner->setService(service);
 }
 
 void ConsoleWindow::useLineStyles(const LineStyles &styles) {
@@ -537,7 +610,10 @@ void ConsoleWindow::watchTyping() {
         onTextChanged(typed.cell, this, changed);
     connect(m_sheet.optionGroup, &QButtonGroup::idToggled, this, changed);
     // Undo and redo change the sheet as operations do.
-    connect(m_undoStack, &QUndoStack::indexChanged, this, [this] { saveMatch(); });
+    connect(m_undoStack, &QUndoStack::indexChanged, this, [this] {
+        saveMatch();
+        showWaitingParts();
+    });
 }
 
 MatchLogWindow &ConsoleWindow::showLog() {

@@ -17,6 +17,7 @@
 
 class MatchLog;
 class MatchLogWindow;
+class PostLengthCorner;
 struct SheetPlace;
 class QMenu;
 class QPushButton;
@@ -81,8 +82,16 @@ private:
     void closeTypingFirst(QMenu *edit, QAction *undo, QAction *redo);
     // "時計を合わせる…" and the four nudges of the clock, in `menu`.
     void addClockItems(QMenu *menu);
-    // "前半終了" and "試合終了", in `menu`.
+    // The posts, "続きを写す" and "アディショナルタイム…", in `menu`.
     void addPostItems(QMenu *menu);
+    // The item with the access letter H as the period box's period ends.
+    void showPeriodEnd();
+    // Whether "続きを写す" has a part to copy, and the length of the report box.
+    void showWaitingParts();
+    // "アディショナルタイム…": asks for the minutes on the board.
+    void reportAddedTime();
+    // The service the posts go to.
+    void usePostService(PostService service);
     // An item of `menu` whose key works wherever the focus is in the window.
     QAction *addWindowItem(QMenu *menu, const char *name, const QString &text,
                            const QKeySequence &key);
@@ -122,6 +131,9 @@ private:
     std::unique_ptr<TypingWatcher> m_typing;
     WindowDialogs m_dialogs;
     QAction *m_close = nullptr;
+    QAction *m_periodEnd = nullptr;
+    QAction *m_nextPart = nullptr;
+    PostLengthCorner *m_corner = nullptr;
     // The command buttons that are not the sheet's: Command5, Command6, Command7, Command4,
     // Command8, Command3 and Command9.
     QPushButton *m_homeLoad = nullptr;

@@ -53,6 +53,28 @@ QString MatchSheet::periodText() const {
     return period->currentText();
 }
 
+QStringList MatchSheet::waitingParts() const {
+    return waitingPartsOf(report);
+}
+
+void MatchSheet::setWaitingParts(const QStringList &parts) {
+    setWaitingPartsOf(report, parts);
+}
+
+namespace {
+
+const char *const WaitingPartsProperty = "waitingParts";
+
+} // namespace
+
+QStringList waitingPartsOf(const QWidget *report) {
+    return report->property(WaitingPartsProperty).toStringList();
+}
+
+void setWaitingPartsOf(QWidget *report, const QStringList &parts) {
+    report->setProperty(WaitingPartsProperty, parts);
+}
+
 void MatchSheet::copyReport() const {
     const QString text = reportText();
     QGuiApplication::clipboard()->setText(text);

@@ -1,5 +1,7 @@
 #include "console/lines/player_value.h"
 
+#include "common/text/typed_text.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -7,18 +9,12 @@
 
 namespace {
 
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\u3000';
-}
-
-// `word` with its full-width ASCII forms (U+FF01 to U+FF5E) as the ASCII characters they stand
-// for.
+// `word` in half-width characters.
 QString halfWidth(QStringView word) {
-    QString half = word.toString();
-    for (QChar &c : half) {
-        if (c >= u'\uFF01' && c <= u'\uFF5E')
-            c = QChar(c.unicode() - 0xFEE0);
-    }
+    QString half;
+    half.reserve(word.size());
+    for (QChar c : word)
+        half += QChar(narrowed(c));
     return half;
 }
 

@@ -1,6 +1,7 @@
 #include "console/lines/sheet_lines.h"
 
 #include "console/lines/match_minute.h"
+#include "console/lines/player_value.h"
 #include "console/story/match_story.h"
 
 #include <QLabel>
@@ -21,8 +22,10 @@ const LineStyle &sheetStyle(const MatchSheet &sheet) {
 }
 
 LineFields clockFields(const MatchSheet &sheet) {
-    const QString period = sheet.periodText();
-    const QString clock = sheet.clock->text();
+    return clockFields(sheet.periodText(), sheet.clock->text());
+}
+
+LineFields clockFields(const QString &period, const QString &clock) {
     return {{LineField::Period, period},
             {LineField::Clock, clock},
             {LineField::Minute, matchMinute(period, clock)}};
@@ -32,8 +35,17 @@ LineFields playerFields(const MatchSheet &sheet, Side side, int row) {
     LineFields fields = clockFields(sheet);
     const SideCells &cells = sheet.cells(side);
     fields.insert(LineField::Team, cells.names[TeamRow]->text());
-    fields.insert(LineField::Player, cells.names[row]->text());
+    fields.insert(playerValueFields(cells.names[row]->text()));
+    fields.insert(LineField::Score, sheet.home.score->text() + u'-' + sheet.away.score->text());
     return fields;
+}
+
+LineFields playerValueFields(const QString &value) {
+    const PlayerValue player = readPlayerValue(value);
+    return {{LineField::Player, value},
+            {LineField::Number, player.number},
+            {LineField::Position, player.position},
+            {LineField::Name, player.name}};
 }
 
 LineFields scoreFields(const MatchScore &score, const MatchStory &story) {

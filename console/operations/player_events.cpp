@@ -5,6 +5,7 @@
 #include "common/text/quoted_text.h"
 #include "console/lines/match_minute.h"
 #include "console/lines/sheet_lines.h"
+#include "console/log/match_log.h"
 #include "console/operations/goal_count.h"
 #include "console/story/match_story.h"
 
@@ -54,8 +55,9 @@ void recordGoal(MatchSheet &sheet, Side side, int row, Dialogs &dialogs, LineKin
         dialogs.showMessage(*problem);
         return;
     }
-    composePlayerLine(sheet, line, side, row);
+    // The line carries the score the goal makes.
     raiseScore(cells.score);
+    composePlayerLine(sheet, line, side, row);
     tellStory(sheet, kind, side, row);
     sheet.copyReport();
 }
@@ -86,6 +88,50 @@ LineFields substitutionInFields(const MatchSheet &sheet, Side side, int row) {
     return fields;
 }
 
+// The line of an OUT, or of an IN completing `out`, for the substitution of a story entry, as
+// the sheet's style gives it after the line `before`.
+QString substitutionLine(const MatchSheet &sheet, const StoryEntry &entry, LineKind kind,
+                         const QString &before) {
+    LineFields fields = clockFields(entry.period, entry.clock);
+    fields.insert(LineField::Team, sheet.cells(entry.side).names[TeamRow]->text());
+    fields.insert(LineField::Score, sheet.home.score->text() + u'-' + sheet.away.score->text());
+    fields.insert(playerValueFields(kind == LineKind::SubIn ? entry.onName : entry.name));
+    fields.insert(LineField::PlayerOff, entry.name);
+    fields.insert(LineField::Report, before);
+    return sheetLine(sheet, kind, fields);
+}
+
+// The line of the substitutions that `side` completed last, in this minute, one after the
+// other, when it is what the report box shows and the match log copied last: a later OUT in the
+// same minute goes on from it. Nothing when the story ends with no such substitution, or when
+// something else was composed or copied since.
+std::optional<QString> substitutionsSoFar(const MatchSheet &sheet, Side side) {
+    const MatchStory &story = sheetStory(sheet);
+    const QString minute = matchMinute(sheet.periodText(), sheet.clock->text());
+    qsizetype first = story.size();
+    while (first > 0) {
+        const StoryEntry &entry = story[first - 1];
+        if (entry.kind != StoryKind::Substitution || entry.side != side ||
+            matchMinute(entry.period, entry.clock) != minute)
+            break;
+        --first;
+    }
+    if (first == story.size())
+        return std::nullopt;
+    QString line;
+    for (qsizetype i = first; i < story.size(); ++i) {
+        const QString out = substitutionLine(
+            sheet, story[i], i == first ? LineKind::SubOut : LineKind::SubOutTogether, line);
+        line = substitutionLine(sheet, story[i], LineKind::SubIn, out);
+    }
+    const bool copiedLast = !sheet.log || (!sheet.log->entries().isEmpty() &&
+                                           !sheet.log->entries().constLast().undone &&
+                                           sheet.log->entries().constLast().text == line);
+    if (!copiedLast || sheet.reportText() != line)
+        return std::nullopt;
+    return line;
+}
+
 // The kinds other than a goal; each is followed by a copy of the report box.
 void recordOtherEvent(MatchSheet &sheet, Side side, int row, std::optional<EventKind> kind) {
     SideCells &cells = sheet.cells(side);
@@ -108,12 +154,25 @@ void recordOtherEvent(MatchSheet &sheet, Side side, int row, std::optional<Event
         // The IN line completes the OUT line before it: one entry in the match log.
         sheet.copyCompletingReport();
         return;
-    case EventKind::SubOut:
+    case EventKind::SubOut: {
         markName(name, SubOutColour);
-        composePlayerLine(sheet, LineKind::SubOut, side, row);
+        const std::optional<QString> together = substitutionsSoFar(sheet, side);
+        if (together) {
+            LineFields fields = playerFields(sheet, side, row);
+            fields.insert(LineField::Report, *together);
+            sheet.setReportText(sheetLine(sheet, LineKind::SubOutTogether, fields));
+        } else {
+            composePlayerLine(sheet, LineKind::SubOut, side, row);
+        }
         sheet.withdraw(cells.buttons[row]);
         tellStory(sheet, StoryKind::SubOut, side, row);
-        break;
+        // Substitutions made together are one entry in the match log, as an IN and its OUT.
+        if (together)
+            sheet.copyCompletingReport();
+        else
+            sheet.copyReport();
+        return;
+    }
     case EventKind::FreeKick:
         composePlayerLine(
             sheet, side == Side::Home ? LineKind::FreeKickHome : LineKind::FreeKickAway, side, row);
@@ -213,8 +272,8 @@ void recordMenuEvent(MatchSheet &sheet, Side side, int row, MenuEvent event, Dia
         return;
     switch (event) {
     case MenuEvent::OwnGoal:
-        composePlayerLine(sheet, LineKind::OwnGoal, side, row);
         raiseScore(sheet.cells(otherSide(side)).score);
+        composePlayerLine(sheet, LineKind::OwnGoal, side, row);
         tellStory(sheet, StoryKind::OwnGoal, side, row);
         sheet.copyReport();
         return;

@@ -2,7 +2,9 @@
 
 #include "console/lines/player_value.h"
 #include "console/match_sheet.h"
+#include "console/posts/posted_parts.h"
 
+#include <QLineEdit>
 #include <QList>
 
 namespace {
@@ -56,4 +58,15 @@ QStringList lineupLines(const QStringList &values) {
     addLine(lines, QStringLiteral("監督"),
             manager.isEmpty() ? QStringList() : QStringList{manager});
     return lines;
+}
+
+void lineupReport(MatchSheet &sheet) {
+    QList<QStringList> posts;
+    for (Side side : {Side::Home, Side::Away}) {
+        QStringList values;
+        for (const QLineEdit *name : sheet.cells(side).names)
+            values.append(name->text());
+        posts.append(lineupLines(values));
+    }
+    reportInParts(sheet, posts);
 }

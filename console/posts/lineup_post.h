@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+struct MatchSheet;
+
 // The line-up post of one side, from the values of its name cells by row (0-22 the players,
 // 23 the manager, 24 the team, as the roster file numbers them), as its lines:
 //   スタメン  北浜ユナイテッド
@@ -14,3 +16,6 @@
 // position dropped, or as his name alone without a number; empty rows are left out, and so is
 // a line with no one in it.
 QStringList lineupLines(const QStringList &values);
+
+// "スタメン": the line-up posts of both sides, home first, in parts (posted_parts.h).
+void lineupReport(MatchSheet &sheet);

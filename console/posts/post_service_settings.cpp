@@ -1,7 +1,7 @@
 #include "console/posts/post_service_settings.h"
 
-#include "common/text/quoted_text.h"
 #include "common/files/shared_settings.h"
+#include "common/text/quoted_text.h"
 
 #include <QDir>
 #include <QStringList>

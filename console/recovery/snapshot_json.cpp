@@ -273,6 +273,15 @@ MatchSnapshot matchFromJson(const QJsonObject &object, int version) {
     snapshot.period = text(object, "period");
     snapshot.kind = kindFromJson(object.value(QLatin1String("kind")));
     snapshot.report = text(object, "report");
+    // Added without a new version: a file without it has no part waiting, and an earlier
+    // Kicktalk reads a file with it as one without.
+    if (object.contains(QLatin1String("waitingParts"))) {
+        for (const QJsonValue &part : array(object, "waitingParts", -1)) {
+            if (!part.isString())
+                throw Damaged();
+            snapshot.waitingParts.append(part.toString());
+        }
+    }
     snapshot.log = logFromJson(array(object, "log", -1));
     if (version > FirstVersion)
         snapshot.story = storyFromJson(array(object, "story", -1), version);
@@ -287,7 +296,7 @@ QByteArray snapshotToJson(const MatchSnapshot &snapshot) {
 }
 
 QByteArray SnapshotEncoder::encode(const MatchSnapshot &snapshot) {
-    const QJsonObject object{
+    QJsonObject object{
         {QStringLiteral("format"), FormatName},
         {QStringLiteral("version"), FormatVersion},
         {QStringLiteral("home"), sideToJson(snapshot.home)},
@@ -298,6 +307,9 @@ QByteArray SnapshotEncoder::encode(const MatchSnapshot &snapshot) {
         {QStringLiteral("report"), snapshot.report},
         {QStringLiteral("kickOff"), snapshot.kickOff.toMSecsSinceEpoch()},
     };
+    if (!snapshot.waitingParts.isEmpty())
+        object.insert(QStringLiteral("waitingParts"),
+                      QJsonArray::fromStringList(snapshot.waitingParts));
     const QByteArray &story = m_story.update(snapshot.story, storyEntryToJson);
     const QByteArray &log = m_log.update(snapshot.log, logEntryToJson);
     // The object without its last '}', then the story and the log.

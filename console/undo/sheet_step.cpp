@@ -57,6 +57,8 @@ PlaceValue readPlace(const SheetPlace &place) {
         return place.cell->palette();
     case SheetPlace::Aspect::Button:
         return ButtonState{place.cell->isEnabled(), !place.cell->isHidden()};
+    case SheetPlace::Aspect::Waiting:
+        return waitingPartsOf(place.cell);
     }
     Q_UNREACHABLE();
 }
@@ -74,6 +76,9 @@ void writePlace(MatchSheet &sheet, const SheetPlace &place, const PlaceValue &va
         sheet.setButtonState(static_cast<QPushButton *>(place.cell), state.enabled, state.shown);
         return;
     }
+    case SheetPlace::Aspect::Waiting:
+        setWaitingPartsOf(place.cell, std::get<QStringList>(value));
+        return;
     }
 }
 
@@ -104,6 +109,10 @@ QList<SheetPlace> menuEventPlaces(const MatchSheet &sheet, Side side, int row) {
 
 QList<SheetPlace> reportPlaces(const MatchSheet &sheet) {
     return {{sheet.report, SheetPlace::Aspect::Text}};
+}
+
+QList<SheetPlace> postPlaces(const MatchSheet &sheet) {
+    return reportPlaces(sheet) + QList<SheetPlace>{{sheet.report, SheetPlace::Aspect::Waiting}};
 }
 
 QList<SheetPlace> namePlaces(const MatchSheet &sheet, Side side) {
