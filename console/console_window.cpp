@@ -22,6 +22,7 @@
 #include "console/operations/player_events.h"
 #include "console/operations/quick_reports.h"
 #include "console/operations/roster_load.h"
+#include "console/operations/substitutions_together.h"
 #include "console/outlined_option.h"
 #include "console/post_length_corner.h"
 #include "console/posts/lineup_post.h"
@@ -523,17 +524,26 @@ void ConsoleWindow::runOperation(const std::function<std::unique_ptr<QUndoComman
 }
 
 void ConsoleWindow::runSheetStep(const QString &name, const QList<SheetPlace> &places,
-                                 const std::function<void()> &change) {
-    runOperation([&] { return captureStep(m_sheet, name, places, change); });
+                                 const std::function<void()> &change,
+                                 std::optional<qsizetype> firstCopy) {
+    runOperation([&] { return captureStep(m_sheet, name, places, change, firstCopy); });
 }
 
-// A player event's step is named by the selected kind's caption and the player's name.
+// A player event's step is named by the selected kind's caption and the player's name. An OUT
+// after substitutions made together takes the place of their copy in the match log, wherever
+// it stands.
 void ConsoleWindow::runPlayerEvent(Side side, int row) {
     const std::optional<EventKind> kind = m_sheet.selectedKind();
     const QString caption = kind ? m_sheet.options[static_cast<int>(*kind)]->text() : QString();
     const QString name = caption + u' ' + m_sheet.cells(side).names[row]->text();
-    runSheetStep(name, playerEventPlaces(m_sheet, side, row),
-                 [&] { recordPlayerEvent(m_sheet, side, row, *m_dialogs); });
+    std::optional<qsizetype> firstCopy;
+    if (kind == EventKind::SubOut) {
+        if (const std::optional<SubstitutionsSoFar> together = substitutionsSoFar(m_sheet, side))
+            firstCopy = together->copy;
+    }
+    runSheetStep(
+        name, playerEventPlaces(m_sheet, side, row),
+        [&] { recordPlayerEvent(m_sheet, side, row, *m_dialogs); }, firstCopy);
 }
 
 void ConsoleWindow::addPlayerMenus() {

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class MatchLog;
 class MatchLogWindow;
@@ -65,9 +66,11 @@ public:
     // goes on the undo stack, after the step of the typing before it, and the match goes to the
     // recovery file.
     void runOperation(const std::function<std::unique_ptr<QUndoCommand>()> &operation);
-    // An operation that changes nothing on the sheet outside `places`, as the step `name`.
+    // An operation that changes nothing on the sheet outside `places`, as the step `name`; it
+    // changes the match log from its last entry on, or from `firstCopy` (captureStep()).
     void runSheetStep(const QString &name, const QList<SheetPlace> &places,
-                      const std::function<void()> &change);
+                      const std::function<void()> &change,
+                      std::optional<qsizetype> firstCopy = std::nullopt);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

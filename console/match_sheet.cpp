@@ -83,10 +83,14 @@ void MatchSheet::copyReport() const {
 }
 
 void MatchSheet::copyCompletingReport() const {
+    copyCompletingReport(log ? log->entries().size() - 1 : 0);
+}
+
+void MatchSheet::copyCompletingReport(qsizetype logRow) const {
     const QString text = reportText();
     QGuiApplication::clipboard()->setText(text);
     if (log)
-        log->appendCompleting(text);
+        log->appendCompleting(text, logRow);
 }
 
 void markName(QLineEdit *nameCell, int colourNumber) {

@@ -33,9 +33,13 @@ LineFields clockFields(const QString &period, const QString &clock) {
 
 LineFields playerFields(const MatchSheet &sheet, Side side, int row) {
     LineFields fields = clockFields(sheet);
-    const SideCells &cells = sheet.cells(side);
-    fields.insert(LineField::Team, cells.names[TeamRow]->text());
-    fields.insert(playerValueFields(cells.names[row]->text()));
+    fields.insert(sidePlayerFields(sheet, side, sheet.cells(side).names[row]->text()));
+    return fields;
+}
+
+LineFields sidePlayerFields(const MatchSheet &sheet, Side side, const QString &value) {
+    LineFields fields = playerValueFields(value);
+    fields.insert(LineField::Team, sheet.cells(side).names[TeamRow]->text());
     fields.insert(LineField::Score, sheet.home.score->text() + u'-' + sheet.away.score->text());
     return fields;
 }

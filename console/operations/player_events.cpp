@@ -5,8 +5,8 @@
 #include "common/text/quoted_text.h"
 #include "console/lines/match_minute.h"
 #include "console/lines/sheet_lines.h"
-#include "console/log/match_log.h"
 #include "console/operations/goal_count.h"
+#include "console/operations/substitutions_together.h"
 #include "console/story/match_story.h"
 
 #include <QLabel>
@@ -88,48 +88,23 @@ LineFields substitutionInFields(const MatchSheet &sheet, Side side, int row) {
     return fields;
 }
 
-// The line of an OUT, or of an IN completing `out`, for the substitution of a story entry, as
-// the sheet's style gives it after the line `before`.
-QString substitutionLine(const MatchSheet &sheet, const StoryEntry &entry, LineKind kind,
-                         const QString &before) {
-    LineFields fields = clockFields(entry.period, entry.clock);
-    fields.insert(LineField::Team, sheet.cells(entry.side).names[TeamRow]->text());
-    fields.insert(LineField::Score, sheet.home.score->text() + u'-' + sheet.away.score->text());
-    fields.insert(playerValueFields(kind == LineKind::SubIn ? entry.onName : entry.name));
-    fields.insert(LineField::PlayerOff, entry.name);
-    fields.insert(LineField::Report, before);
-    return sheetLine(sheet, kind, fields);
-}
-
-// The line of the substitutions that `side` completed last, in this minute, one after the
-// other, when it is what the report box shows and the match log copied last: a later OUT in the
-// same minute goes on from it. Nothing when the story ends with no such substitution, or when
-// something else was composed or copied since.
-std::optional<QString> substitutionsSoFar(const MatchSheet &sheet, Side side) {
-    const MatchStory &story = sheetStory(sheet);
-    const QString minute = matchMinute(sheet.periodText(), sheet.clock->text());
-    qsizetype first = story.size();
-    while (first > 0) {
-        const StoryEntry &entry = story[first - 1];
-        if (entry.kind != StoryKind::Substitution || entry.side != side ||
-            matchMinute(entry.period, entry.clock) != minute)
-            break;
-        --first;
-    }
-    if (first == story.size())
-        return std::nullopt;
-    QString line;
-    for (qsizetype i = first; i < story.size(); ++i) {
-        const QString out = substitutionLine(
-            sheet, story[i], i == first ? LineKind::SubOut : LineKind::SubOutTogether, line);
-        line = substitutionLine(sheet, story[i], LineKind::SubIn, out);
-    }
-    const bool copiedLast = !sheet.log || (!sheet.log->entries().isEmpty() &&
-                                           !sheet.log->entries().constLast().undone &&
-                                           sheet.log->entries().constLast().text == line);
-    if (!copiedLast || sheet.reportText() != line)
-        return std::nullopt;
-    return line;
+// An OUT. After substitutions the side made together in this minute its line goes on from
+// theirs, and its copy takes the place of theirs in the match log, as an IN's takes its OUT's.
+void recordSubOut(MatchSheet &sheet, Side side, int row) {
+    SideCells &cells = sheet.cells(side);
+    const std::optional<SubstitutionsSoFar> together = substitutionsSoFar(sheet, side);
+    markName(cells.names[row], SubOutColour);
+    LineFields fields = playerFields(sheet, side, row);
+    if (together)
+        fields.insert(LineField::Report, together->line);
+    sheet.setReportText(
+        sheetLine(sheet, together ? LineKind::SubOutTogether : LineKind::SubOut, fields));
+    sheet.withdraw(cells.buttons[row]);
+    tellStory(sheet, StoryKind::SubOut, side, row);
+    if (together && together->copy)
+        sheet.copyCompletingReport(*together->copy);
+    else
+        sheet.copyReport();
 }
 
 // The kinds other than a goal; each is followed by a copy of the report box.
@@ -154,25 +129,9 @@ void recordOtherEvent(MatchSheet &sheet, Side side, int row, std::optional<Event
         // The IN line completes the OUT line before it: one entry in the match log.
         sheet.copyCompletingReport();
         return;
-    case EventKind::SubOut: {
-        markName(name, SubOutColour);
-        const std::optional<QString> together = substitutionsSoFar(sheet, side);
-        if (together) {
-            LineFields fields = playerFields(sheet, side, row);
-            fields.insert(LineField::Report, *together);
-            sheet.setReportText(sheetLine(sheet, LineKind::SubOutTogether, fields));
-        } else {
-            composePlayerLine(sheet, LineKind::SubOut, side, row);
-        }
-        sheet.withdraw(cells.buttons[row]);
-        tellStory(sheet, StoryKind::SubOut, side, row);
-        // Substitutions made together are one entry in the match log, as an IN and its OUT.
-        if (together)
-            sheet.copyCompletingReport();
-        else
-            sheet.copyReport();
+    case EventKind::SubOut:
+        recordSubOut(sheet, side, row);
         return;
-    }
     case EventKind::FreeKick:
         composePlayerLine(
             sheet, side == Side::Home ? LineKind::FreeKickHome : LineKind::FreeKickAway, side, row);

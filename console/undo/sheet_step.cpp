@@ -150,10 +150,13 @@ void SheetStep::makeAgain() {
 
 std::unique_ptr<SheetStep> captureStep(MatchSheet &sheet, const QString &name,
                                        const QList<SheetPlace> &places,
-                                       const std::function<void()> &operation) {
+                                       const std::function<void()> &operation,
+                                       std::optional<qsizetype> firstCopy) {
     const QList<PlaceValue> before = readPlaces(places);
     auto told = ListTail<StoryEntry>::of(sheet.story ? *sheet.story : MatchStory());
-    auto copied = ListTail<LogEntry>::of(sheet.log ? sheet.log->entries() : LogEntries());
+    const qsizetype lastCopy = sheet.log ? sheet.log->entries().size() - 1 : 0;
+    auto copied = ListTail<LogEntry>::of(sheet.log ? sheet.log->entries() : LogEntries(),
+                                         firstCopy.value_or(lastCopy));
     operation();
     QList<SheetStep::Change> changes;
     for (qsizetype i = 0; i < places.size(); ++i) {

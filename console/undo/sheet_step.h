@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <variant>
 
 class QWidget;
@@ -87,7 +88,10 @@ private:
 
 // Runs `operation`, which changes nothing on the sheet outside `places`, and gives back the step
 // named `name` that takes back and makes again what it changed there, told and copied; nothing
-// when it changed nothing on the sheet, and then it told the story nothing either.
+// when it changed nothing on the sheet, and then it told the story nothing either. An operation
+// changes the match log from its last entry on, or from `firstCopy` when it names an earlier
+// one.
 std::unique_ptr<SheetStep> captureStep(MatchSheet &sheet, const QString &name,
                                        const QList<SheetPlace> &places,
-                                       const std::function<void()> &operation);
+                                       const std::function<void()> &operation,
+                                       std::optional<qsizetype> firstCopy = std::nullopt);
