@@ -148,6 +148,7 @@ void compareSheets(MatchSheet &restored, MatchSheet &original) {
     QCOMPARE(restored.selectedKind(), original.selectedKind());
     COMPARE_TEXT(restored.report->document()->toRawText(),
                  original.report->document()->toRawText());
+    QCOMPARE(restored.waitingParts(), original.waitingParts());
     COMPARE_TEXT(restored.clock->text(), original.clock->text());
     QCOMPARE(restored.bar->value(), original.bar->value());
 }
@@ -297,6 +298,22 @@ void RecoveryTest::roundTrip_data() {
         console.sheet().period->setEditText(QStringLiteral("PK"));
         choose("Command1(3)", "PK戦 成功");
         choose("Command2(3)", "PK戦 失敗");
+    });
+    // The second substitution's copy takes the place of the first's, after the goal's.
+    QTest::newRow("substitutions made together, a post in parts") << Fill([](Console &console) {
+        fillNamesAndEvents(console);
+        MatchSheet &sheet = console.sheet();
+        sheet.style = &bulletinStyle();
+        sheet.period->setEditText(QStringLiteral("1st"));
+        sheet.selectKind(EventKind::Goal);
+        console.click(QStringLiteral("Command2(3)"));
+        sheet.selectKind(EventKind::SubOut);
+        console.click(QStringLiteral("Command1(10)"));
+        sheet.selectKind(EventKind::SubIn);
+        console.click(QStringLiteral("Command1(21)"));
+        QVERIFY(console.window->log().entries().constLast().text.contains(u'、'));
+        console.window->findChild<QAction *>(QStringLiteral("lineup"))->trigger();
+        QVERIFY(!sheet.waitingParts().isEmpty());
     });
     QTest::newRow("undone operations, a pending OUT") << Fill([](Console &console) {
         fillNamesAndEvents(console);
