@@ -56,7 +56,15 @@ namespace {
 // Typing reaches the recovery file, and every change the disk itself, within this time.
 constexpr int DiskSaveMs = 500;
 
-const QString AddedTimeStep = QStringLiteral("アディショナルタイム");
+// The item on H ends the period the period box shows; a period without an end of its own
+// leaves it disabled under this text.
+const QString PeriodEndKey = QStringLiteral("H");
+const QString NoPeriodEnd = QStringLiteral("期間終了");
+
+// "アディショナルタイム", the item and its step named as its line is in the style dialog.
+QString addedTimeStep() {
+    return templateInfo(LineKind::AddedTime).label;
+}
 
 // A menu item's text with its access letter, "試合終了(&E)".
 QString itemText(const QString &text, const QString &accessKey) {
@@ -342,9 +350,10 @@ void ConsoleWindow::addPostItems(QMenu *menu) {
         QKeySequence key;
         void (*compose)(MatchSheet &);
     };
-    // The first item's text follows the period box, see showPeriodEnd().
+    // The first item's text and step follow the period box (showPeriodEnd()); the last one is
+    // "続きを写す", enabled while a part waits (showWaitingParts()).
     const Post posts[] = {
-        {"periodEnd", QString(), QStringLiteral("H"), QKeySequence(Qt::CTRL | Qt::Key_H),
+        {"periodEnd", NoPeriodEnd, PeriodEndKey, QKeySequence(Qt::CTRL | Qt::Key_H),
          periodEndReport},
         {"fullTime", QStringLiteral("試合終了"), QStringLiteral("E"),
          QKeySequence(Qt::CTRL | Qt::Key_F), fullTimeReport},
@@ -367,7 +376,7 @@ void ConsoleWindow::addPostItems(QMenu *menu) {
     m_periodEnd = items.first();
     m_nextPart = items.last();
     QAction *added =
-        addWindowItem(menu, "addedTime", itemText(AddedTimeStep + u'…', QStringLiteral("A")),
+        addWindowItem(menu, "addedTime", itemText(addedTimeStep() + u'…', QStringLiteral("A")),
                       QKeySequence(Qt::CTRL | Qt::Key_P));
     connect(added, &QAction::triggered, this, &ConsoleWindow::reportAddedTime);
     connect(m_sheet.period, &QComboBox::currentTextChanged, this, &ConsoleWindow::showPeriodEnd);
@@ -377,8 +386,8 @@ void ConsoleWindow::addPostItems(QMenu *menu) {
 
 void ConsoleWindow::showPeriodEnd() {
     const std::optional<QString> title = periodEndTitle(m_sheet.periodText());
-    const QString step = title.value_or(QStringLiteral("期間終了"));
-    m_periodEnd->setText(itemText(step, QStringLiteral("H")));
+    const QString step = title.value_or(NoPeriodEnd);
+    m_periodEnd->setText(itemText(step, PeriodEndKey));
     m_periodEnd->setData(step);
     m_periodEnd->setEnabled(title.has_value());
 }
@@ -390,14 +399,15 @@ void ConsoleWindow::showWaitingParts() {
 
 void ConsoleWindow::reportAddedTime() {
     const TextRequest request{
-        QStringLiteral("addedTime"), AddedTimeStep,
+        QStringLiteral("addedTime"), addedTimeStep(),
         QStringLiteral("アディショナルタイムの分（1 から %1）：").arg(LongestAddedTime), QString(),
         addedTimeProblem};
     const std::optional<QString> typed = m_dialogs->askText(request);
     if (!typed)
         return;
     const int minutes = *addedTimeMinutes(*typed);
-    runSheetStep(AddedTimeStep, reportPlaces(m_sheet), [&] { addedTimeReport(m_sheet, minutes); });
+    runSheetStep(addedTimeStep(), reportPlaces(m_sheet),
+                 [&] { addedTimeReport(m_sheet, minutes); });
 }
 
 void ConsoleWindow::addStyleItem(QMenu *menu) {

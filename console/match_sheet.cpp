@@ -14,6 +14,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+
+const char *const WaitingPartsProperty = "waitingParts";
+
+} // namespace
+
 QColor colourFromNumber(int colourNumber) {
     return QColor(colourNumber & 0xff, (colourNumber >> 8) & 0xff, (colourNumber >> 16) & 0xff);
 }
@@ -60,12 +66,6 @@ QStringList MatchSheet::waitingParts() const {
 void MatchSheet::setWaitingParts(const QStringList &parts) {
     setWaitingPartsOf(report, parts);
 }
-
-namespace {
-
-const char *const WaitingPartsProperty = "waitingParts";
-
-} // namespace
 
 QStringList waitingPartsOf(const QWidget *report) {
     return report->property(WaitingPartsProperty).toStringList();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/posts/post_length.h"
+#include "console/post_service.h"
 #include "console/side.h"
 
 #include <QColor>
@@ -116,7 +116,9 @@ struct MatchSheet {
     void withdraw(QPushButton *button) { setButtonState(button, false, false); }
 };
 
-// The parts of a post still waiting to be copied are kept with the report box they follow.
+// The parts of a post still waiting to be copied are kept with the report box they follow, as
+// a property of that widget, so that an undo step notes and puts them back as a place of the
+// sheet like the box's text.
 QStringList waitingPartsOf(const QWidget *report);
 void setWaitingPartsOf(QWidget *report, const QStringList &parts);
 

@@ -55,6 +55,7 @@ QList<LineTemplateInfo> makeTemplates() {
         {K::TimeUp, QLatin1String("lineTimeUp"), QStringLiteral("TimeUp"), scoreFields(), true},
         {K::AddedTime, QLatin1String("lineAddedTime"), QStringLiteral("アディショナルタイム"),
          QStringList{Period, Clock, LastMinute, AddedMinutes}, false},
+        // Kept under the key of the half-time post it took over, so an own one carries on.
         {K::PeriodEnd, QLatin1String("lineHalfTime"), QStringLiteral("前半終了など"),
          QStringList{PeriodEnded} + postFields(), true},
         {K::FullTime, QLatin1String("lineFullTime"), QStringLiteral("試合終了"), postFields(),

@@ -17,7 +17,7 @@ enum class LineKind {
     SecondYellow,
     SubOut,
     SubIn,
-    SubOutTogether, // an OUT after a substitution of the same side in the same minute
+    SubOutTogether, // an OUT after substitutions its side made together in this minute
     FreeKickHome,
     FreeKickAway,
     CornerKick,

@@ -2,8 +2,6 @@
 
 #include "common/text/typed_text.h"
 
-#include <QStringList>
-
 #include <optional>
 #include <utility>
 
@@ -33,12 +31,6 @@ std::optional<std::pair<QString, QStringView>> leadingWord(QStringView rest) {
     return std::pair{halfWidth(rest.left(end)), rest.mid(after)};
 }
 
-bool isPosition(const QString &word) {
-    static const QStringList positions{QStringLiteral("GK"), QStringLiteral("DF"),
-                                       QStringLiteral("MF"), QStringLiteral("FW")};
-    return positions.contains(word);
-}
-
 bool isShirtNumber(const QString &word) {
     if (word.isEmpty() || word.size() > 2 || word.front() == u'0')
         return false;
@@ -51,11 +43,17 @@ bool isShirtNumber(const QString &word) {
 
 } // namespace
 
+const QStringList &playerPositions() {
+    static const QStringList positions{QStringLiteral("GK"), QStringLiteral("DF"),
+                                       QStringLiteral("MF"), QStringLiteral("FW")};
+    return positions;
+}
+
 PlayerValue readPlayerValue(const QString &value) {
     PlayerValue read;
     QStringView rest(value);
     auto word = leadingWord(rest);
-    if (word && isPosition(word->first)) {
+    if (word && playerPositions().contains(word->first)) {
         read.position = word->first;
         rest = word->second;
         word = leadingWord(rest);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // A player's value as a name cell holds it, read into its parts: it may begin with a position
 // (GK, DF, MF or FW) and then a shirt number (1 to 99), each in half- or full-width characters
@@ -14,3 +15,6 @@ struct PlayerValue {
 };
 
 PlayerValue readPlayerValue(const QString &value);
+
+// The positions a value may begin with, in the order line-ups list them: GK, DF, MF, FW.
+const QStringList &playerPositions();

@@ -10,10 +10,6 @@ QString gap() {
     return QStringLiteral("  ");
 }
 
-QString crLf() {
-    return QStringLiteral("\r\n");
-}
-
 } // namespace
 
 MatchLog::MatchLog(WallClock now, QObject *parent)

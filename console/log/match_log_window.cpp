@@ -2,6 +2,7 @@
 
 #include "common/files/safe_save.h"
 #include "common/result.h"
+#include "common/text/line_breaks.h"
 #include "console/log/match_log.h"
 
 #include <QAction>
@@ -89,7 +90,7 @@ void MatchLogWindow::copySelected() {
     QString text;
     for (const QModelIndex &row : rows) {
         if (row.data(MatchLog::StandsRole).toBool())
-            text += row.data(MatchLog::TextRole).toString() + QStringLiteral("\r\n");
+            text += row.data(MatchLog::TextRole).toString() + crLf();
     }
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);

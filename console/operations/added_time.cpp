@@ -9,19 +9,10 @@
 #include <QLineEdit>
 
 std::optional<int> addedTimeMinutes(QStringView typed) {
-    const QStringView digits = trimmedBlanks(typed);
-    if (digits.isEmpty() || digits.size() > 2)
+    const std::optional<qint64> minutes = typedNumber(trimmedBlanks(typed), LongestAddedTime + 1);
+    if (!minutes || *minutes < 1 || *minutes > LongestAddedTime)
         return std::nullopt;
-    int minutes = 0;
-    for (QChar c : digits) {
-        const char16_t digit = narrowed(c);
-        if (digit < u'0' || digit > u'9')
-            return std::nullopt;
-        minutes = minutes * 10 + (digit - u'0');
-    }
-    if (minutes < 1 || minutes > LongestAddedTime)
-        return std::nullopt;
-    return minutes;
+    return int(*minutes);
 }
 
 Problem addedTimeProblem(const QString &typed) {

@@ -11,9 +11,6 @@ namespace {
 
 constexpr int Starters = 11; // rows 0-10; the bench follows
 
-const QStringList Positions{QStringLiteral("GK"), QStringLiteral("DF"), QStringLiteral("MF"),
-                            QStringLiteral("FW")};
-
 QString playerText(const PlayerValue &player) {
     return player.number.isEmpty() ? player.name : player.number + u' ' + player.name;
 }
@@ -39,20 +36,15 @@ QStringList lineupLines(const QStringList &values) {
             bench.append(playerText(player));
     }
     QStringList lines{QStringLiteral("スタメン  ") + values.value(TeamRow)};
-    for (const QString &position : Positions) {
+    // The starters by position, each in row order, then those without one.
+    for (const QString &position : playerPositions() + QStringList{QString()}) {
         QStringList players;
         for (const PlayerValue &player : std::as_const(starters)) {
             if (player.position == position)
                 players.append(playerText(player));
         }
-        addLine(lines, position, players);
+        addLine(lines, position.isEmpty() ? QStringLiteral("先発") : position, players);
     }
-    QStringList unplaced;
-    for (const PlayerValue &player : std::as_const(starters)) {
-        if (player.position.isEmpty())
-            unplaced.append(playerText(player));
-    }
-    addLine(lines, QStringLiteral("先発"), unplaced);
     addLine(lines, QStringLiteral("控え"), bench);
     const QString manager = values.value(ManagerRow);
     addLine(lines, QStringLiteral("監督"),

@@ -1,5 +1,6 @@
 #include "console/posts/match_posts.h"
 
+#include "common/text/line_breaks.h"
 #include "console/lines/match_minute.h"
 #include "console/posts/posted_parts.h"
 #include "console/story/match_story.h"
@@ -11,8 +12,6 @@
 #include <functional>
 
 namespace {
-
-const QString LineBreak = QStringLiteral("\r\n");
 
 // The field of a heading of the posts, the heading, and the kinds of entry listed under it.
 struct Section {
@@ -65,6 +64,12 @@ QString minuteText(const StoryEntry &entry) {
     }
 }
 
+// The rows an entry is about, by which its player is listed once: his side and row, and for a
+// substitution the row of the player coming on (onRow is -1 for any other entry).
+int rowsKey(const StoryEntry &entry) {
+    return (int(entry.side) * NameRows + entry.row) * (NameRows + 1) + entry.onRow + 1;
+}
+
 // One row's player (or pair of rows' for a substitution) listed, with the minutes of each of
 // his entries; named by the last of them.
 struct Listed {
@@ -77,14 +82,13 @@ struct Listed {
 QString sideLine(const MatchStory &story, const Section &section, Side side, const QString &team,
                  const SquadNames &names) {
     QList<Listed> listed;
-    QHash<int, qsizetype> rows; // a player's place in `listed`, by his rows
+    QHash<int, qsizetype> places; // a player's place in `listed`, by rowsKey()
     for (const StoryEntry &entry : story) {
         if (listedSide(entry) != side || !section.kinds.contains(entry.kind))
             continue;
-        const int key = int(entry.side) * 10000 + entry.row * 100 + entry.onRow + 1;
-        const auto found = rows.constFind(key);
-        if (found == rows.constEnd()) {
-            rows.insert(key, listed.size());
+        const auto found = places.constFind(rowsKey(entry));
+        if (found == places.constEnd()) {
+            places.insert(rowsKey(entry), listed.size());
             listed.append(Listed{&entry, {minuteText(entry)}});
             continue;
         }
@@ -124,12 +128,12 @@ QString bothSides(const MatchScore &score,
         if (!text.isEmpty())
             lines.append(text);
     }
-    return lines.join(LineBreak);
+    return lines.join(crLf());
 }
 
 // Puts a post into the report box, in parts, and copies the first.
 void reportPost(MatchSheet &sheet, const QString &post) {
-    reportInParts(sheet, {post.split(LineBreak)});
+    reportInParts(sheet, {post.split(crLf())});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/post_service.h"
+
 #include <QLatin1String>
 #include <QList>
 #include <QString>
@@ -30,9 +32,6 @@ struct CountingRule {
     int emojiWeight = 0; // an emoji sequence's, when Weighted
     int linkLength = 0;  // what an http:// or https:// link counts; 0 when it counts as text
 };
-
-// Where the posts go.
-enum class PostService { X, Bluesky, Mastodon, Threads, None };
 
 // A service, as the style dialog and the settings file name it, with its rule and limit.
 struct ServiceRule {

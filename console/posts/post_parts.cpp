@@ -1,10 +1,10 @@
 #include "console/posts/post_parts.h"
 
+#include "common/text/line_breaks.h"
+
 #include <QList>
 
 namespace {
-
-const QString LineBreak = QStringLiteral("\r\n");
 
 QString partMark(const QString &number, const QString &count) {
     return u'（' + number + u'/' + count + u'）';
@@ -49,40 +49,17 @@ public:
     // brackets. Failing that, when `anywhere`, up to the last two blanks outside brackets, else
     // the last piece that fits, and at least one piece; else nothing.
     std::optional<Chunk> take(int room, bool anywhere) {
-        // Where a chunk may end: after a piece, with the length and the depth there.
-        struct End {
-            qsizetype piece;
-            int length;
-            BracketDepth depth;
-        };
-        std::optional<End> comma;
-        std::optional<End> blanks;
-        End end{m_next, 0, m_depth};
-        for (; end.piece < m_pieces.size(); ++end.piece) {
-            const CountedPiece &piece = m_pieces[end.piece];
-            if (end.length + piece.length > room)
-                break;
-            end.length += piece.length;
-            const QChar c = pieceChar(end.piece);
-            end.depth.pass(c);
-            if (!end.depth.outside())
-                continue;
-            if (c == u'、')
-                comma = End{end.piece + 1, end.length, end.depth};
-            else if (c == u' ' && end.piece > m_next && pieceChar(end.piece - 1) == u' ')
-                blanks = End{end.piece + 1, end.length, end.depth};
-        }
-        if (end.piece < m_pieces.size()) {
-            if (comma)
-                end = *comma;
-            else if (anywhere && blanks)
-                end = *blanks;
+        const Ends ends = endsWithin(room);
+        End end = ends.furthest;
+        if (end.piece < m_pieces.size()) { // the rest does not fit
+            if (ends.comma)
+                end = *ends.comma;
             else if (!anywhere)
                 return std::nullopt;
-            else if (end.piece == m_next) {
-                end = End{m_next + 1, m_pieces[m_next].length, m_depth};
-                end.depth.pass(pieceChar(m_next));
-            }
+            else if (ends.blanks)
+                end = *ends.blanks;
+            else if (end.piece == m_next)
+                end = over(end);
         }
         const qsizetype from = m_pieces[m_next].start;
         const CountedPiece &last = m_pieces[end.piece - 1];
@@ -92,6 +69,45 @@ public:
     }
 
 private:
+    // Where a chunk from the next piece on may end: before the piece `piece`, with the length
+    // and the bracket depth there.
+    struct End {
+        qsizetype piece;
+        int length;
+        BracketDepth depth;
+    };
+    // The ends within a room: the furthest, and the last after a 「、」 and after two blanks,
+    // each outside brackets.
+    struct Ends {
+        End furthest;
+        std::optional<End> comma;
+        std::optional<End> blanks;
+    };
+
+    Ends endsWithin(int room) const {
+        Ends ends{End{m_next, 0, m_depth}, std::nullopt, std::nullopt};
+        End &end = ends.furthest;
+        while (end.piece < m_pieces.size() && end.length + m_pieces[end.piece].length <= room) {
+            end = over(end);
+            if (!end.depth.outside())
+                continue;
+            const qsizetype passed = end.piece - 1;
+            if (pieceChar(passed) == u'、')
+                ends.comma = end;
+            else if (pieceChar(passed) == u' ' && passed > m_next && pieceChar(passed - 1) == u' ')
+                ends.blanks = end;
+        }
+        return ends;
+    }
+
+    // `end` moved on over the piece it stands before.
+    End over(End end) const {
+        end.length += m_pieces[end.piece].length;
+        end.depth.pass(pieceChar(end.piece));
+        ++end.piece;
+        return end;
+    }
+
     QChar pieceChar(qsizetype piece) const {
         return charOf(QStringView(m_line).mid(m_pieces[piece].start, m_pieces[piece].size));
     }
@@ -160,7 +176,7 @@ private:
 QStringList postParts(const QStringList &lines, const CountingRule &rule,
                       std::optional<int> limit) {
     if (!limit)
-        return {lines.join(LineBreak)};
+        return {lines.join(crLf())};
     QStringList counted;
     QList<int> lengths;
     qint64 whole = lines.size() - 1; // the line breaks
@@ -170,7 +186,7 @@ QStringList postParts(const QStringList &lines, const CountingRule &rule,
         whole += lengths.last();
     }
     if (whole <= *limit)
-        return {lines.join(LineBreak)};
+        return {lines.join(crLf())};
     // Room is kept for the widest mark of as many parts as the digits allow, starting from as
     // many as the length needs at least; a post of more parts is filled again with a digit more.
     for (int digits = int(QString::number(whole / *limit).size());; ++digits) {
@@ -185,7 +201,7 @@ QStringList postParts(const QStringList &lines, const CountingRule &rule,
         const QString count = QString::number(parts.size());
         for (qsizetype i = 0; i < parts.size(); ++i) {
             parts[i].last() += partMark(QString::number(i + 1), count);
-            texts.append(parts[i].join(LineBreak));
+            texts.append(parts[i].join(crLf()));
         }
         return texts;
     }
