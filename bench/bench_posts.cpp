@@ -64,6 +64,9 @@ void BenchPosts::fullTime() {
     ConsoleFixture console;
     QVERIFY(console.start(45, 0));
     *console.sheet().story = longStory(entries);
+    // As a restore of the match would have, the recovery file holds the story already: the posts
+    // then write only what they change.
+    console.window->saveMatch();
     auto *fullTime = console.find<QAction>(QStringLiteral("fullTime"));
     QVERIFY(fullTime);
     logRoundTimes("full-time post", TimedRounds, [&] { fullTime->trigger(); });
