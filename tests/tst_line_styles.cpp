@@ -186,6 +186,8 @@ void LineStylesTest::builtInStyles_data() {
          "PK戦  やまびこSC  遠藤　瑞樹  失敗（3-2）", "PK戦  やまびこSC  遠藤　瑞樹  失敗（3-2）"},
         {"status", steps({at("2nd", 21, 5), scores("2", "1"), button("Command3")}),
          "2nd  21:05 \r\nみなとFC 2-1 やまびこSC", "後半22分  みなとFC 2-1 やまびこSC"},
+        {"status during the shoot-out", steps({shootOut(), scores("1", "1"), button("Command3")}),
+         "PK  3:10 \r\nみなとFC 1-1 やまびこSC", "PK戦  みなとFC 1-1（PK 3-2） やまびこSC"},
         {"time up", steps({scores("2", "1"), button("Command9")}),
          "Time Up\r\nみなとFC  2 - 1  やまびこSC", "試合終了  みなとFC 2-1 やまびこSC"},
         {"time up after a shoot-out", steps({shootOut(), scores("1", "1"), button("Command9")}),
