@@ -103,18 +103,15 @@ void PostItemsTest::cleanup() {
 void PostItemsTest::periodEnd_data() {
     QTest::addColumn<QString>("period");
     QTest::addColumn<QString>("title"); // empty: the item is disabled
-    QTest::newRow("1st") << "1st"
-                         << "前半終了";
-    QTest::newRow("2nd") << "2nd"
-                         << "後半終了";
-    QTest::newRow("Ex1st") << "Ex1st"
-                           << "延長前半終了";
-    QTest::newRow("Ex2nd") << "Ex2nd"
-                           << "延長後半終了";
-    QTest::newRow("PK") << "PK"
-                        << "";
-    QTest::newRow("a period typed in") << "3rd"
-                                       << "";
+    auto row = [](const char *name, const char *period, const char *title) {
+        QTest::newRow(name) << QString::fromUtf8(period) << QString::fromUtf8(title);
+    };
+    row("1st", "1st", "前半終了");
+    row("2nd", "2nd", "後半終了");
+    row("Ex1st", "Ex1st", "延長前半終了");
+    row("Ex2nd", "Ex2nd", "延長後半終了");
+    row("PK", "PK", "");
+    row("a period typed in", "3rd", "");
 }
 
 void PostItemsTest::periodEnd() {
@@ -169,12 +166,7 @@ void PostItemsTest::addedTime_data() {
     QTest::newRow("bad input, then good")
         << bulletin << "1st" << QList<OptionalText>{"0", "31", "3分", "", "2"}
         << "前半45分  アディショナルタイムは2分"
-        << QStringList{
-               problem.arg("0"),
-               problem.arg("31"),
-               problem.arg("3分"),
-               problem.arg(""),
-           };
+        << QStringList{problem.arg("0"), problem.arg("31"), problem.arg("3分"), problem.arg("")};
     QTest::newRow("Escape") << bulletin << "1st" << QList<OptionalText>{std::nullopt} << ""
                             << QStringList();
     QTest::newRow("bad input, then Escape")
@@ -271,29 +263,26 @@ void PostItemsTest::corner_data() {
     QTest::addColumn<QString>("length");
     QTest::addColumn<bool>("over");
     QTest::addColumn<QString>("tally"); // empty: not shown
+    QTest::addColumn<bool>("told");     // a notice names the setting
+    auto row = [](const char *name, const char *service, const char *period, const QString &report,
+                  const char *length, bool over, const char *tally = "", bool told = false) {
+        QTest::newRow(name) << QString::fromUtf8(service) << QString::fromUtf8(period) << report
+                            << QString::fromUtf8(length) << over << QString::fromUtf8(tally)
+                            << told;
+    };
 
     const QString goal = QStringLiteral("前半24分  みなとFC  斉藤　陸  ゴール！");
-    QTest::newRow("X") << "x"
-                       << "1st" << goal << "X 38/280" << false << "";
-    QTest::newRow("X at its limit") << "x"
-                                    << "1st" << QString(140, u'あ') << "X 280/280" << false << "";
-    QTest::newRow("X over") << "x"
-                            << "1st" << QString(140, u'あ') + u'a' << "X 281/280" << true << "";
-    QTest::newRow("Bluesky over") << "bluesky"
-                                  << "1st" << QString(301, u'あ') << "Bluesky 301/300" << true
-                                  << "";
-    QTest::newRow("Mastodon") << "mastodon"
-                              << "1st" << goal << "Mastodon 24/500" << false << "";
-    QTest::newRow("Threads, an emoji as its bytes")
-        << "threads"
-        << "1st" << QStringLiteral("\U0001F600") << "Threads 4/500" << false << "";
-    QTest::newRow("制限なし") << "none"
-                              << "1st" << QString(600, u'あ') << "制限なし 600" << false << "";
-    QTest::newRow("no setting is X") << ""
-                                     << "1st" << goal << "X 38/280" << false << "";
-    QTest::newRow("the shoot-out's tally")
-        << "x"
-        << "PK" << QStringLiteral("PK戦") << "X 4/280" << false << "PK戦 2-1";
+    row("X", "x", "1st", goal, "X 38/280", false);
+    row("X at its limit", "x", "1st", QString(140, u'あ'), "X 280/280", false);
+    row("X over", "x", "1st", QString(140, u'あ') + u'a', "X 281/280", true);
+    row("Bluesky over", "bluesky", "1st", QString(301, u'あ'), "Bluesky 301/300", true);
+    row("Mastodon", "mastodon", "1st", goal, "Mastodon 24/500", false);
+    row("Threads, an emoji as its bytes", "threads", "1st", QStringLiteral("\U0001F600"),
+        "Threads 4/500", false);
+    row("制限なし", "none", "1st", QString(600, u'あ'), "制限なし 600", false);
+    row("no setting is X", "", "1st", goal, "X 38/280", false);
+    row("a service unknown is X, and told", "facebook", "1st", goal, "X 38/280", false, "", true);
+    row("the shoot-out's tally", "x", "PK", QStringLiteral("PK戦"), "X 4/280", false, "PK戦 2-1");
 }
 
 void PostItemsTest::corner() {
@@ -303,6 +292,7 @@ void PostItemsTest::corner() {
     QFETCH(QString, length);
     QFETCH(bool, over);
     QFETCH(QString, tally);
+    QFETCH(bool, told);
     if (!service.isEmpty())
         sharedSettings().setValue(QStringLiteral("postService"), service);
     ConsoleFixture console;
@@ -327,7 +317,13 @@ void PostItemsTest::corner() {
     QCOMPARE(shootOut->isVisible(), !tally.isEmpty());
     if (!tally.isEmpty())
         QCOMPARE(shootOut->text(), tally);
-    QCOMPARE(console.dialogs.notices, QStringList());
+    if (told) {
+        QTRY_COMPARE(console.dialogs.notices.size(), 1);
+        QVERIFY(console.dialogs.notices.first().contains(QStringLiteral("postService「") + service +
+                                                         u'」'));
+    } else {
+        QCOMPARE(console.dialogs.notices, QStringList());
+    }
 }
 
 QTEST_MAIN(PostItemsTest)

@@ -81,60 +81,49 @@ void SubstitutionsTogetherTest::together_data() {
     QTest::addColumn<QString>("report");
     QTest::addColumn<QStringList>("log");
 
+    auto row = [](const char *name, const LineStyle &style, const QList<Steps> &steps,
+                  const QString &report, const QStringList &log) {
+        QTest::newRow(name) << &style << steps << report << log;
+    };
+    const LineStyle &bulletin = bulletinStyle();
     const auto sub1 = substitution(H, 1, 11);
     const auto sub2 = substitution(H, 2, 12);
     const auto sub3 = substitution(H, 3, 13);
-    const auto out2 = click(EventKind::SubOut, H, 2);
     const auto awayGoal = click(EventKind::Goal, A, 4);
     const QString two = Lead + First + u'、' + Second;
+    const QString secondOut = Lead + First + QStringLiteral("、OUT DF 3 髙崎　蓮");
 
-    QTest::newRow("two") << &bulletinStyle() << QList<Steps>{sub1, sub2} << two << QStringList{two};
+    row("two", bulletin, {sub1, sub2}, two, {two});
     // The OUT's copy holds the substitution before it already.
-    QTest::newRow("an OUT after one")
-        << &bulletinStyle() << QList<Steps>{sub1, out2}
-        << Lead + First + QStringLiteral("、OUT DF 3 髙崎　蓮")
-        << QStringList{Lead + First + QStringLiteral("、OUT DF 3 髙崎　蓮")};
-    QTest::newRow("three") << &bulletinStyle() << QList<Steps>{sub1, sub2, sub3}
-                           << two + u'、' + Third << QStringList{two + u'、' + Third};
+    row("an OUT after one", bulletin, {sub1, click(EventKind::SubOut, H, 2)}, secondOut,
+        {secondOut});
+    row("three", bulletin, {sub1, sub2, sub3}, two + u'、' + Third, {two + u'、' + Third});
     // Anything else of the side ends them.
     const QString freeKick =
         QStringLiteral("後半11分  北浜ユナイテッド  FW 9 斉藤　陸  フリーキック");
-    QTest::newRow("another event of the same side between")
-        << &bulletinStyle() << QList<Steps>{sub1, click(EventKind::FreeKick, H, 3), sub2}
-        << Lead + Second << QStringList{Lead + First, freeKick, Lead + Second};
+    row("another event of the same side between", bulletin,
+        {sub1, click(EventKind::FreeKick, H, 3), sub2}, Lead + Second,
+        {Lead + First, freeKick, Lead + Second});
     // The other side's events and a status copy do not; the joined copy comes after them.
-    QTest::newRow("an event of the other side between")
-        << &bulletinStyle() << QList<Steps>{sub1, awayGoal, sub2} << two
-        << QStringList{AwayGoal, two};
-    QTest::newRow("a status copy between") << &bulletinStyle() << QList<Steps>{sub1, status(), sub2}
-                                           << two << QStringList{Status, two};
-    QTest::newRow("across a minute")
-        << &bulletinStyle() << QList<Steps>{sub1, at(11, 10), sub2}
-        << QStringLiteral("後半12分  北浜ユナイテッド  交代  ") + Second
-        << QStringList{Lead + First, QStringLiteral("後半12分  北浜ユナイテッド  交代  ") + Second};
+    row("an event of the other side between", bulletin, {sub1, awayGoal, sub2}, two,
+        {AwayGoal, two});
+    row("a status copy between", bulletin, {sub1, status(), sub2}, two, {Status, two});
+    const QString nextMinute = QStringLiteral("後半12分  北浜ユナイテッド  交代  ") + Second;
+    row("across a minute", bulletin, {sub1, at(11, 10), sub2}, nextMinute,
+        {Lead + First, nextMinute});
     // Undo takes back the last substitution only, its IN first, and the log as it stood.
-    QTest::newRow("undo the IN") << &bulletinStyle() << QList<Steps>{sub1, awayGoal, sub2, undo()}
-                                 << Lead + First + QStringLiteral("、OUT DF 3 髙崎　蓮")
-                                 << QStringList{AwayGoal,
-                                                Lead + First +
-                                                    QStringLiteral("、OUT DF 3 髙崎　蓮")};
-    QTest::newRow("undo the IN and the OUT")
-        << &bulletinStyle() << QList<Steps>{sub1, awayGoal, sub2, undo(), undo()} << AwayGoal
-        << QStringList{Lead + First, AwayGoal};
-    QTest::newRow("undo the third")
-        << &bulletinStyle() << QList<Steps>{sub1, sub2, sub3, undo(), undo()} << two
-        << QStringList{two};
-    QTest::newRow("redo both") << &bulletinStyle()
-                               << QList<Steps>{sub1, awayGoal, sub2, undo(), undo(), redo(), redo()}
-                               << two << QStringList{AwayGoal, two};
+    row("undo the IN", bulletin, {sub1, awayGoal, sub2, undo()}, secondOut, {AwayGoal, secondOut});
+    row("undo the IN and the OUT", bulletin, {sub1, awayGoal, sub2, undo(), undo()}, AwayGoal,
+        {Lead + First, AwayGoal});
+    row("undo the third", bulletin, {sub1, sub2, sub3, undo(), undo()}, two, {two});
+    row("redo both", bulletin, {sub1, awayGoal, sub2, undo(), undo(), redo(), redo()}, two,
+        {AwayGoal, two});
     // As written, each substitution is a line of its own.
-    const QString written =
+    const QString writtenFirst =
+        QStringLiteral("2nd  10:30  北浜ユナイテッド  Out  DF 2 松井　大輝  In  12 岡本　樹");
+    const QString writtenSecond =
         QStringLiteral("2nd  10:30  北浜ユナイテッド  Out  DF 3 髙崎　蓮  In  13 藤田　蒼空");
-    QTest::newRow("記述どおり")
-        << &writtenStyle() << QList<Steps>{sub1, sub2} << written
-        << QStringList{QStringLiteral("2nd  10:30  北浜ユナイテッド  Out  DF 2 松井　大輝  In  12 "
-                                      "岡本　樹"),
-                       written};
+    row("記述どおり", writtenStyle(), {sub1, sub2}, writtenSecond, {writtenFirst, writtenSecond});
 }
 
 void SubstitutionsTogetherTest::together() {
