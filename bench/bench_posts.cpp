@@ -1,6 +1,6 @@
-// "試合終了" of a match whose story is long: every player of both sides booked, scoring and
-// substituted in turn, each entry under a name of its own, the post composed, split for X and
-// copied through the real console window.
+// "試合終了" of a match whose story is long: every player of both sides booked, scoring, sent off,
+// missing a penalty and substituted in turn, each entry under a name of its own, the post
+// composed, split for X and copied through the real console window.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_posts
 
 #include "bench/round_times.h"
