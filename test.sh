@@ -36,15 +36,25 @@ ctest --test-dir build-asan --output-on-failure -j "$(nproc)" || failed+=(build-
 
 ./scripts/fuzz.sh build-fuzz 60 || failed+=(fuzzing)
 
-# The Windows programs under Wine, in a Wine prefix of this run's own (under the scratch
-# folder that the prelude removes).
+# The Windows programs under Wine as on Japanese Windows (code page 932, Japanese font names,
+# Qt's Japanese texts), in a Wine prefix of this run's own (under the scratch folder that the
+# prelude removes).
 . "$here/scripts/windows/wine.sh"
-make_wine_prefix "$work/wine-prefix"
+make_wine_prefix "$work/wine-japanese" || failed+=(windows)
 ctest --test-dir build-windows/build --output-on-failure -j "$(nproc)" -LE e2e || failed+=(windows)
 # xdotool's clicks and menus reach a Wine window through Wine's own X11 driver, which now and
 # then drops one (seen: a goal recorded on screen whose copy never reached the X clipboard); the
 # real-window test gets up to three runs, and a fault of the programs fails all of them.
 ctest --test-dir build-windows/build --output-on-failure -L e2e --repeat until-pass:3 ||
+  failed+=(windows)
+wineserver -k 2>/dev/null || true
+# Once more as on English Windows (code page 1252), where a roster still has to be written and
+# read in code page 932: the Qt tests but those of Japanese Windows, and the real-window tests
+# labelled "english".
+make_wine_prefix "$work/wine-english" C.UTF-8 || failed+=(windows)
+ctest --test-dir build-windows/build --output-on-failure -j "$(nproc)" -LE 'e2e|japanese' ||
+  failed+=(windows)
+ctest --test-dir build-windows/build --output-on-failure -L english --repeat until-pass:3 ||
   failed+=(windows)
 wineserver -k 2>/dev/null || true
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/build/CMakeCache.txt)

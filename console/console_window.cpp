@@ -37,6 +37,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -102,7 +103,9 @@ bool isCloseKey(const QKeyEvent *event) {
     return event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_C);
 }
 
-enum class TypingKey { None, Undo, Redo };
+// The keys that act on the typing in a text box rather than on the window: undo, redo, and
+// Ctrl+H, a Backspace in Windows' text boxes.
+enum class TypingKey { None, Undo, Redo, Backspace };
 
 TypingKey typingKey(const QKeyEvent *event) {
     const QKeyCombination key = event->keyCombination();
@@ -111,12 +114,19 @@ TypingKey typingKey(const QKeyEvent *event) {
     if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
         key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z))
         return TypingKey::Redo;
+    if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_H))
+        return TypingKey::Backspace;
     return TypingKey::None;
 }
 
-// Takes back or makes again the operator's typing in a text box, the period box's edit field
-// or the report box.
-void undoTyping(QObject *textBox, TypingKey key) {
+// Takes back, makes again or rubs out (as Backspace does) the operator's typing in a text box,
+// the period box's edit field or the report box.
+void actOnTyping(QObject *textBox, TypingKey key) {
+    if (key == TypingKey::Backspace) {
+        QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::sendEvent(textBox, &backspace);
+        return;
+    }
     if (auto *combo = qobject_cast<QComboBox *>(textBox))
         textBox = combo->lineEdit();
     if (auto *box = qobject_cast<QLineEdit *>(textBox))
@@ -145,6 +155,7 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks cl
     , m_recovery(wallClockOr(clocks.wall)()) {
     setObjectName(QStringLiteral("Live"));
     setWindowTitle(QStringLiteral("Kicktalk"));
+    tellSettingsProblems(this, *m_dialogs);
     auto *area = new QWidget(this);
     area->setObjectName(QStringLiteral("client"));
     setCentralWidget(area);
@@ -439,11 +450,8 @@ void ConsoleWindow::editLineStyles() {
         return;
     useLineStyles(dialog.styles());
     usePostService(dialog.service());
-    Problem problem = writeLineStyles(m_lineStyles);
-    if (!problem)
-        problem = writePostService(m_sheet.service);
-    if (problem)
-        m_dialogs->showMessage(*problem);
+    writeLineStyles(m_lineStyles);
+    writePostService(m_sheet.service);
 }
 
 void ConsoleWindow::usePostService(PostService service) {
@@ -612,9 +620,9 @@ void ConsoleWindow::bindEvents() {
     onClick(m_cheer, QString(), report, [this] { cheerReport(m_sheet); });
     onClick(m_nearMiss, QString(), report, [this] { nearMissReport(m_sheet); });
     onClick(m_homeLoad, sideWord(Side::Home), namePlaces(m_sheet, Side::Home),
-            [this] { loadRoster(m_sheet, Side::Home, *m_dialogs, m_homeRoster); });
+            [this] { loadRoster(m_sheet, Side::Home, *m_dialogs); });
     onClick(m_awayLoad, sideWord(Side::Away), namePlaces(m_sheet, Side::Away),
-            [this] { loadRoster(m_sheet, Side::Away, *m_dialogs, m_awayRoster); });
+            [this] { loadRoster(m_sheet, Side::Away, *m_dialogs); });
     connect(m_sheet.clock, &QLineEdit::textChanged, m_clock, &MatchClock::refresh);
     connect(m_close, &QAction::triggered, this, &QWidget::close);
 }
@@ -705,7 +713,8 @@ void ConsoleWindow::watchTextBoxKeys() {
     // Text boxes (and the period box for its line edit) claim Ctrl+C for copying before any
     // shortcut is looked at; the window takes the key from them so that "閉じる" works wherever the
     // focus is. The undo keys go the other way: in a text box they act on the typing there, on
-    // every platform (on X11 Qt's boxes would let Ctrl+Y through to "やり直し").
+    // every platform (on X11 Qt's boxes would let Ctrl+Y through to "やり直し"), and so does
+    // Ctrl+H, a Backspace there as in Windows' own boxes, not the post at the end of a period.
     const QList<QWidget *> all = centralWidget()->findChildren<QWidget *>();
     for (QWidget *widget : all) {
         if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget) ||
@@ -729,7 +738,7 @@ bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress) {
         if (const TypingKey key = typingKey(static_cast<QKeyEvent *>(event));
             key != TypingKey::None) {
-            undoTyping(watched, key);
+            actOnTyping(watched, key);
             return true;
         }
     }

@@ -146,9 +146,6 @@ private:
     QPushButton *m_nearMiss = nullptr;
     QPushButton *m_status = nullptr;
     QPushButton *m_timeUp = nullptr;
-    // The roster file each side last loaded, which that side's load offers.
-    QString m_homeRoster;
-    QString m_awayRoster;
     MatchLog *m_log = nullptr;
     MatchStory m_story;
     LineStyles m_lineStyles;

@@ -243,6 +243,8 @@ QWidget *LineStyleDialog::buildTemplates() {
             row.box = box;
         } else {
             auto *box = new QLineEdit(area);
+            // One past the longest template, so that a longer paste is refused, not cut to fit.
+            box->setMaxLength(TemplateLengthLimit + 1);
             connect(box, &QLineEdit::textChanged, this,
                     [this, kind = info.kind] { templateEdited(kind); });
             row.box = box;
@@ -383,9 +385,16 @@ void LineStyleDialog::refresh() {
     for (const LineTemplateInfo &info : lineTemplates()) {
         const Row &row = m_rows[static_cast<int>(info.kind)];
         const QString text = templateText(info.kind);
-        row.sample->setText(
-            withLf(composeLine(text, sampleFields(info.kind, outLine, substitutionLine))));
-        const Problem problem = templateProblem(text, info.fields, info.severalLines);
+        const bool tooLong = text.size() > TemplateLengthLimit;
+        row.sample->setText(tooLong ? QString()
+                                    : withLf(composeLine(text, sampleFields(info.kind, outLine,
+                                                                            substitutionLine))));
+        Problem problem = templateProblem(text, info.fields, info.severalLines);
+        if (const auto *line = qobject_cast<QLineEdit *>(row.box);
+            line && text.size() >= line->maxLength())
+            *problem += QStringLiteral("この欄に入るのは %1 文字までです。貼り付けた文字が"
+                                       "それより長ければ、残りは入っていません。")
+                            .arg(line->maxLength());
         row.problem->setText(problem.value_or(QString()));
         row.problem->setVisible(problem.has_value());
     }

@@ -2,13 +2,12 @@
 
 #include "common/controls/box_text.h"
 #include "common/text/line_breaks.h"
+#include "console/log/clipboard_copy.h"
 #include "console/log/match_log.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -77,7 +76,7 @@ void setWaitingPartsOf(QWidget *report, const QStringList &parts) {
 
 void MatchSheet::copyReport() const {
     const QString text = reportText();
-    QGuiApplication::clipboard()->setText(text);
+    copyToClipboard(text);
     if (log)
         log->append(text);
 }
@@ -88,7 +87,7 @@ void MatchSheet::copyCompletingReport() const {
 
 void MatchSheet::copyCompletingReport(qsizetype logRow) const {
     const QString text = reportText();
-    QGuiApplication::clipboard()->setText(text);
+    copyToClipboard(text);
     if (log)
         log->appendCompleting(text, logRow);
 }

@@ -6,6 +6,7 @@
 #include "common/controls/control_place.h"
 #include "common/controls/placed_controls.h"
 #include "common/controls/row_tool_tip.h"
+#include "common/files/file_names.h"
 #include "common/files/safe_save.h"
 #include "common/look/window_zoom.h"
 #include "common/roster/roster_folder.h"
@@ -69,8 +70,9 @@ Question unsavedChangesQuestion(const QString &file) {
             Choice::Cancel};
 }
 
-// The file name offered for a roster that has no file yet: the team name and ".txt", each
-// character that a file name cannot hold on Windows or Linux as "_"; none without a team name.
+// The file name offered for a roster of another team than its file's: the team name and ".txt",
+// each character that a file name cannot hold on Windows or Linux as "_", a long name cut to what
+// a file system takes; none without a team name.
 QString teamFileName(const QString &team) {
     QString name = team.trimmed();
     if (name.isEmpty())
@@ -80,7 +82,7 @@ QString teamFileName(const QString &team) {
         if (c.unicode() < 0x20 || notInNames.contains(c))
             c = u'_';
     }
-    return name + QStringLiteral(".txt");
+    return fittedFileName(name, QStringLiteral(".txt"));
 }
 
 // A value read from a file may span lines, which no box can hold: its line breaks become blanks.
@@ -112,6 +114,7 @@ RosterWindow::RosterWindow(Dialogs *dialogs, QWidget *parent)
     , m_dialogs(dialogs, this) {
     setObjectName(Caption);
     setWindowTitle(Caption);
+    tellSettingsProblems(this, *m_dialogs);
     auto *area = new QWidget(this);
     area->setObjectName(QStringLiteral("client"));
     setCentralWidget(area);
@@ -224,14 +227,18 @@ bool RosterWindow::saveRoster() {
     const QString preview = boxText(m_preview);
     if (!mayBeSavedAsItStands(preview))
         return false;
+    // A form typed over with another team is another roster: it is offered a file of its own,
+    // beside its file, and its file is replaced only when the operator says so.
+    const QString team = m_boxes[TeamRow]->text();
+    const bool sameTeam = !m_file.isEmpty() && team == m_fileTeam;
     RosterDialogStart start = rosterDialogStart(m_file);
-    if (start.fileName.isEmpty())
-        start.fileName = teamFileName(m_boxes[TeamRow]->text());
+    if (!sameTeam || start.fileName.isEmpty())
+        start.fileName = teamFileName(team);
     const QString path = m_dialogs->chooseFileToSave(FileDialog, start.folder, start.fileName);
     if (path.isEmpty())
         return false;
-    // Saving again replaces the form's own file without a question.
-    const bool ownFile = !m_file.isEmpty() && QFileInfo(path) == QFileInfo(m_file);
+    // Saving the same team again replaces the form's own file without a question.
+    const bool ownFile = sameTeam && QFileInfo(path) == QFileInfo(m_file);
     if (!ownFile && !mayReplaceFile(*m_dialogs, path))
         return false;
     if (const Problem problem = ::saveRoster(path, preview)) {
@@ -338,6 +345,7 @@ void RosterWindow::showRoster(const RosterValues &values, const QString &preview
 
 void RosterWindow::setCurrentFile(const QString &path) {
     m_file = path;
+    m_fileTeam = m_boxes[TeamRow]->text();
     m_unsaved = false;
     updateCaption();
 }

@@ -28,8 +28,10 @@ public:
     // SaveRoster: writes the preview to a file chosen in the save dialog. It asks first whether
     // to compose when the preview does not show the boxes, whether to save a preview that is not
     // 25 values as Kicktalk reads them, and whether to replace a file other than the form's own.
-    // The dialog offers the form's own file, or else the team name as a file name. Returns
-    // whether the file was written.
+    // The dialog offers the form's own file while the form holds the team it held there, or
+    // else the team name as a file name (in the folder of the form's file, if any); the form's
+    // own file, chosen for another team, is a file like any other. Returns whether the file was
+    // written.
     bool saveRoster();
     // Empties the boxes and the preview and forgets the file, once unsaved changes are dealt
     // with.
@@ -66,7 +68,8 @@ private:
     QPlainTextEdit *m_preview = nullptr;           // Text2
     QPushButton *m_compose = nullptr;              // Command1
     WindowDialogs m_dialogs;
-    QString m_file; // the roster file last opened or saved; empty when none
+    QString m_file;     // the roster file last opened or saved; empty when none
+    QString m_fileTeam; // the team name in the form when that file was opened or saved
     // The box texts the preview was last composed from; none while it was never composed.
     std::optional<RosterValues> m_composedFrom;
     bool m_unsaved = false;

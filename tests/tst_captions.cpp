@@ -1,4 +1,5 @@
 #include "common/app/app_setup.h"
+#include "common/controls/control_place.h"
 #include "common/layout/zoom_fit.h"
 #include "common/look/window_zoom.h"
 #include "console/console_layout.h"
@@ -19,6 +20,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -67,19 +70,53 @@ QString shownText(QWidget *control) {
 }
 
 // Whether a caption's glyphs, drawn as the style draws a caption (one line at the top of its
-// room or in its middle), stay inside the room, where the style cuts them off.
+// room or in its middle), stay inside the room, where the style cuts them off. At a scaling such
+// as 150 % the room's edges fall inside device pixels: the glyphs must keep clear of those.
 bool inkInside(QWidget *control, const QString &caption, const QRect &room) {
     const QFontMetricsF metrics(control->font(), control);
     const auto *label = qobject_cast<QLabel *>(control);
     const bool top = label && label->alignment() & Qt::AlignTop;
     const qreal lineTop = top ? room.top() : room.top() + (room.height() - metrics.height()) / 2;
     const QRectF ink = metrics.tightBoundingRect(caption).translated(0, lineTop + metrics.ascent());
-    return ink.top() >= room.top() && ink.bottom() <= room.top() + room.height();
+    const qreal ratio = control->devicePixelRatioF();
+    const qreal edge = ratio == std::floor(ratio) ? 0 : 1 / ratio;
+    return ink.top() >= room.top() + edge && ink.bottom() <= room.top() + room.height() - edge;
 }
 
-// Every button, option, label and text box of `window` that cuts its text: a caption or cell
-// text wider than its room, a text box whose line is taller than its room, a caption taller than
-// its room whose glyphs pass the room's top or bottom. A combo box's text is its line edit's.
+// How a control cuts its text, if it does: a caption or cell text wider than its room, a text box
+// whose line is taller than its room, a caption taller than its room whose glyphs pass the
+// room's top or bottom.
+struct Cut {
+    bool wide = false;
+    bool tall = false;
+    QString seen;
+};
+
+Cut cutOf(QWidget *control) {
+    // The text's advance and a caption's line to the fraction of a pixel, as the style draws
+    // them; a text box's line in whole pixels, as QLineEdit lays it out.
+    const QRect room = textRoom(control);
+    const QString text = shownText(control);
+    const QFontMetricsF metrics(control->font(), control);
+    const bool box = qobject_cast<QLineEdit *>(control);
+    const QSizeF needed(metrics.horizontalAdvance(text),
+                        box ? control->fontMetrics().height() : metrics.height());
+    Cut cut;
+    cut.wide = needed.width() > room.width();
+    // The style cuts a line taller than the room at its edges, so that a box loses its line's
+    // top and bottom, and a caption what of its glyphs passes them.
+    cut.tall = needed.height() > room.height() && (box || !inkInside(control, text, room));
+    cut.seen = QStringLiteral("%1 「%2」: %3 x %4 px in %5 x %6 px")
+                   .arg(control->objectName(), text)
+                   .arg(needed.width())
+                   .arg(needed.height())
+                   .arg(room.width())
+                   .arg(room.height());
+    return cut;
+}
+
+// Every button, option, label and text box of `window` that cuts its text. A combo box's text is
+// its line edit's.
 QStringList cutTexts(QWidget *window) {
     QStringList found;
     QList<QWidget *> controls;
@@ -92,21 +129,47 @@ QStringList cutTexts(QWidget *window) {
     for (QWidget *control : controls) {
         if (!control->isVisibleTo(window))
             continue;
-        const QFontMetrics metrics = control->fontMetrics();
-        const QRect room = textRoom(control);
-        const QString text = shownText(control);
-        const QSize needed(metrics.horizontalAdvance(text), metrics.height());
-        // The style cuts a line taller than the room at its edges, so that a box loses its
-        // line's top and bottom, and a caption what of its glyphs passes them.
-        const bool cut = needed.height() > room.height() &&
-                         (qobject_cast<QLineEdit *>(control) || !inkInside(control, text, room));
-        if (needed.width() > room.width() || cut)
-            found.append(QStringLiteral("%1 「%2」: %3 x %4 px in %5 x %6 px")
-                             .arg(control->objectName(), text)
-                             .arg(needed.width())
-                             .arg(needed.height())
-                             .arg(room.width())
-                             .arg(room.height()));
+        if (const Cut cut = cutOf(control); cut.wide || cut.tall)
+            found.append(cut.seen);
+    }
+    return found;
+}
+
+// The buttons of `window` that are drawn smaller than the buttons alike (of one class and one
+// height in the layout) although their captions would not be cut at the others' size: a caption
+// too wide for its button is made smaller, and one with Latin letters, whose descenders reach
+// below the Japanese, where they would be cut; a caption in Japanese is as large as the others.
+QStringList unevenCaptions(QWidget *window) {
+    QMap<QPair<QString, int>, QList<QAbstractButton *>> alike;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        const std::optional<TwipsRect> place = placeOf(button);
+        if (place && button->isVisibleTo(window))
+            alike[{QString::fromLatin1(button->metaObject()->className()), place->height}].append(
+                button);
+    }
+    QStringList found;
+    for (const QList<QAbstractButton *> &buttons : std::as_const(alike)) {
+        qreal shared = 0;
+        for (QAbstractButton *button : buttons)
+            shared = qMax(shared, button->font().pointSizeF());
+        for (QAbstractButton *button : buttons) {
+            const QFont own = button->font();
+            if (own.pointSizeF() == shared)
+                continue;
+            QFont larger = own;
+            larger.setPointSizeF(shared);
+            button->setFont(larger);
+            const Cut cut = cutOf(button);
+            button->setFont(own);
+            const bool latin =
+                std::any_of(button->text().cbegin(), button->text().cend(),
+                            [](QChar c) { return c.script() == QChar::Script_Latin; });
+            if (!cut.wide && !(cut.tall && latin))
+                found.append(QStringLiteral("%1 「%2」 at %3 pt beside %4 pt")
+                                 .arg(button->objectName(), button->text())
+                                 .arg(own.pointSizeF())
+                                 .arg(shared));
+        }
     }
     return found;
 }
@@ -149,6 +212,30 @@ private slots:
     }
 
     void everyTextFitsItsControl_data() {
+        windowsFontsAndZooms();
+    }
+
+    void everyTextFitsItsControl() {
+        const std::unique_ptr<QMainWindow> window = windowOfTheRow();
+        QVERIFY(window);
+        const QStringList cut = cutTexts(window.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    void buttonsAlikeShareOneSize_data() {
+        windowsFontsAndZooms();
+    }
+
+    void buttonsAlikeShareOneSize() {
+        const std::unique_ptr<QMainWindow> window = windowOfTheRow();
+        QVERIFY(window);
+        const QStringList uneven = unevenCaptions(window.get());
+        QVERIFY2(uneven.isEmpty(), qPrintable(uneven.join(QStringLiteral("; "))));
+    }
+
+private:
+    // Both windows, in the programs' own font and the tall one, at every zoom they can take.
+    void windowsFontsAndZooms() {
         QTest::addColumn<bool>("console");
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("zoom");
@@ -172,7 +259,10 @@ private slots:
         }
     }
 
-    void everyTextFitsItsControl() {
+    // The window of the data row (Kicktalk or Rosterpad), shown in its font (the programs' own
+    // where the row names none) and zoomed as it says, Kicktalk with the widest texts of a match
+    // in its small cells.
+    std::unique_ptr<QMainWindow> windowOfTheRow() {
         QFETCH(bool, console);
         QFETCH(QString, family);
         QFETCH(int, zoom);
@@ -181,24 +271,23 @@ private slots:
             font.setFamilies({family});
             QApplication::setFont(font);
         }
-        TemporarySettings settings;
-        ScriptedDialogs dialogs;
         std::unique_ptr<QMainWindow> window;
         if (console)
-            window = std::make_unique<ConsoleWindow>(&dialogs);
+            window = std::make_unique<ConsoleWindow>(&m_dialogs);
         else
-            window = std::make_unique<RosterWindow>(&dialogs);
+            window = std::make_unique<RosterWindow>(&m_dialogs);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
         window->findChild<WindowZoom *>()->showAt(zoom);
         if (console)
             fillSmallCells(static_cast<ConsoleWindow &>(*window));
-        const QStringList cut = cutTexts(window.get());
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        return window;
     }
 
-private:
     QFont m_programsFont;
+    TemporarySettings m_settings;
+    ScriptedDialogs m_dialogs;
 };
 
 QTEST_MAIN(CaptionsTest)

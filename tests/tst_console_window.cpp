@@ -392,6 +392,8 @@ void ConsoleWindowTest::longNamesShowTheirBeginning_data() {
                                        << "written" << 0;
     QTest::newRow("away name written, aligned right") << "Text7(4)"
                                                       << "written" << 0;
+    QTest::newRow("the same name written again, as by a second load") << "Text6(4)"
+                                                                      << "written twice" << 0;
     QTest::newRow("home team typed, then Tab") << "Text6(24)"
                                                << "Tab" << 0;
     QTest::newRow("away manager typed, then a click on a button") << "Text7(23)"
@@ -408,8 +410,10 @@ void ConsoleWindowTest::longNamesShowTheirBeginning() {
     QFETCH(int, cursor);
     const QString name = QStringLiteral("小野寺　ジェイソン　龍之介");
     auto *box = control<QLineEdit>(cell);
-    if (how == QLatin1String("written")) {
+    if (how.startsWith(QLatin1String("written"))) {
         box->setText(name);
+        if (how.endsWith(QLatin1String("twice")))
+            box->setText(name);
     } else {
         box->setFocus();
         QInputMethodEvent typed;

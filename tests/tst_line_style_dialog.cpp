@@ -1,10 +1,11 @@
-#include "common/files/shared_settings.h"
 #include "console/line_style_dialog.h"
+#include "console/lines/line_template.h"
 #include "console/lines/style_settings.h"
 #include "tests/support/code_points.h"
 #include "tests/support/console_fixture.h"
 #include "tests/support/temporary_settings.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,6 +47,8 @@ private slots:
     void ownTemplatesAreEdited();
     void unknownFieldCannotBeKept();
     void fieldsAreInsertedAtTheCursor();
+    void longPasteIsRefused_data();
+    void longPasteIsRefused();
     void windowKeepsTheChosenStyle();
     void cancelChangesNothing();
 
@@ -181,6 +184,49 @@ void LineStyleDialogTest::fieldsAreInsertedAtTheCursor() {
     QCOMPARE(fields->count(), templateInfo(LineKind::CornerKick).fields.size());
 }
 
+void LineStyleDialogTest::longPasteIsRefused_data() {
+    QTest::addColumn<QByteArray>("box");
+    QTest::addColumn<int>("pasted");
+    QTest::addColumn<int>("kept"); // what the box holds of it
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a line, beyond what its box takes")
+        << QByteArray("lineGoalHome") << 40000 << TemplateLengthLimit + 1
+        << QStringLiteral("貼り付けた文字がそれより長ければ、残りは入っていません");
+    QTest::newRow("a line, one past the limit")
+        << QByteArray("lineGoalHome") << TemplateLengthLimit + 1 << TemplateLengthLimit + 1
+        << QStringLiteral("文面が長すぎます");
+    QTest::newRow("a post of a mebibyte") << QByteArray("lineFullTime") << 1024 * 1024
+                                          << 1024 * 1024 << QStringLiteral("文面が長すぎます");
+}
+
+// A paste longer than a template may be is refused, in the box's own words where the box cut it,
+// with no sample composed from it, and OK waits.
+void LineStyleDialogTest::longPasteIsRefused() {
+    QFETCH(QByteArray, box);
+    QFETCH(int, pasted);
+    QFETCH(int, kept);
+    QFETCH(QString, told);
+    chooseStyle(*m_dialog, StyleChoice::Own);
+    QGuiApplication::clipboard()->setText(QString(pasted, u'{'));
+    QWidget *target = child<QWidget>(*m_dialog, box.constData());
+    target->setFocus();
+    if (auto *line = qobject_cast<QLineEdit *>(target)) {
+        line->selectAll();
+        line->paste();
+        QCOMPARE(line->text().size(), kept);
+    } else {
+        auto *post = static_cast<QPlainTextEdit *>(target);
+        post->selectAll();
+        post->paste();
+        QCOMPARE(post->document()->characterCount() - 1, kept);
+    }
+    auto *problem = child<QLabel>(*m_dialog, (box + "Problem").constData());
+    QVERIFY(problem->isVisible());
+    QVERIFY2(problem->text().contains(told), qPrintable(problem->text()));
+    QCOMPARE(sample(*m_dialog, box.constData()), QString());
+    QVERIFY(!child<QPushButton>(*m_dialog, "ok")->isEnabled());
+}
+
 // Through the window: the style kept goes to the settings file, composes the next line, and is
 // the style of the next start.
 void LineStyleDialogTest::windowKeepsTheChosenStyle() {
@@ -203,8 +249,7 @@ void LineStyleDialogTest::windowKeepsTheChosenStyle() {
     console.click(console.playerButton(Side::Home, 5));
     COMPARE_TEXT(ConsoleFixture::clipboardText(),
                  QStringLiteral("前半24分  みなとFC  斉藤　陸  ゴール\uFF01（1-0）"));
-    QCOMPARE(sharedSettings().value(QStringLiteral("lineStyle")).toString(),
-             QStringLiteral("report"));
+    QCOMPARE(qtSettings().value(QStringLiteral("lineStyle")).toString(), QStringLiteral("report"));
     // The style is no step of the match.
     QCOMPARE(console.window->undoStack().count(), 1);
 
@@ -221,7 +266,7 @@ void LineStyleDialogTest::cancelChangesNothing() {
     });
     console.find<QAction>(QStringLiteral("lineStyle"))->trigger();
     QCOMPARE(console.window->lineStyles().chosen, StyleChoice::Written);
-    QVERIFY(!sharedSettings().contains(QStringLiteral("lineStyle")));
+    QVERIFY(!qtSettings().contains(QStringLiteral("lineStyle")));
 }
 
 QTEST_MAIN(LineStyleDialogTest)

@@ -287,6 +287,9 @@ void LineStylesTest::composeLine_data() {
                                                                       << "上\r\n[]\r\n\r\n下";
     QTest::newRow("any line break comes out as CR LF") << "一\n二\r三"
                                                        << "一\r\n二\r\n三";
+    // Read in one pass: each "{" would otherwise look through the rest of the line again.
+    const QString unclosed = QStringLiteral("{x").repeated(512 * 1024);
+    QTest::newRow("a mebibyte of braces never closed") << unclosed << unclosed;
 }
 
 void LineStylesTest::composeLine() {
@@ -318,6 +321,27 @@ void LineStylesTest::templateProblems_data() {
     QTest::newRow("a line separator in a line")
         << "{分}\u2028{選手}" << false << "この文面は一行です。改行は入れられません。";
     QTest::newRow("several lines where they may be") << "{分}\r\n{選手}" << true << "";
+    QTest::newRow("as long as a template may be")
+        << QString(TemplateLengthLimit, u'x') << false << "";
+    QTest::newRow("one character longer")
+        << QString(TemplateLengthLimit + 1, u'x') << true
+        << "文面が長すぎます（1001 文字）。1000 文字までにしてください。";
+    QTest::newRow("a mebibyte of braces never closed")
+        << QStringLiteral("{x").repeated(512 * 1024) << true
+        << "文面が長すぎます（1048576 文字）。1000 文字までにしてください。";
+    QTest::newRow("a tab") << "{分}\t{選手}" << false
+                           << "4 文字目の制御文字（U+0009）は入れられません。";
+    QTest::newRow("an escape among several lines")
+        << "{分}\r\n\x1b[2J" << true << "6 文字目の制御文字（U+001B）は入れられません。";
+    QTest::newRow("a NUL") << QStringLiteral("{選手}") + QChar(u'\0') << false
+                           << "5 文字目の制御文字（U+0000）は入れられません。";
+    QTest::newRow("a C1 control") << "{選手}\u0085" << false
+                                  << "5 文字目の制御文字（U+0085）は入れられません。";
+    QTest::newRow("a pair of surrogates") << "{選手} ⚽" << false << "";
+    QTest::newRow("a lone high surrogate") << QStringLiteral("{選手}") + QChar(0xD83D) << false
+                                           << "5 文字目に壊れた文字（U+D83D）があります。";
+    QTest::newRow("a lone low surrogate") << QChar(0xDC00) + QStringLiteral("{選手}") << false
+                                          << "1 文字目に壊れた文字（U+DC00）があります。";
 }
 
 void LineStylesTest::templateProblems() {
@@ -332,7 +356,7 @@ void LineStylesTest::templateProblems() {
 // The own templates come back as they were kept, line breaks and all; only those that differ
 // from the written ones stand in the file.
 void LineStylesTest::settingsRoundTrip() {
-    QSettings settings = sharedSettings();
+    QSettings settings = qtSettings();
     settings.setValue(QStringLiteral("rosterFolder"), QStringLiteral("/somewhere"));
     settings.sync();
     LineStyles styles;
@@ -342,7 +366,7 @@ void LineStylesTest::settingsRoundTrip() {
     styles.own.setText(LineKind::FullTime,
                        QStringLiteral("終了 {ホーム得点}-{アウェイ得点}\r\n\r\n{得点}"));
     styles.own.setText(LineKind::RedCard, writtenStyle().text(LineKind::RedCard));
-    QCOMPARE(writeLineStyles(styles).value_or(QString()), QString());
+    QVERIFY(writeLineStyles(styles));
 
     const ReadLineStyles read = readLineStyles();
     QCOMPARE(read.problem.value_or(QString()), QString());
@@ -356,7 +380,7 @@ void LineStylesTest::settingsRoundTrip() {
 
     for (StyleChoice choice : {StyleChoice::Written, StyleChoice::Bulletin}) {
         styles.chosen = choice;
-        QCOMPARE(writeLineStyles(styles).value_or(QString()), QString());
+        QVERIFY(writeLineStyles(styles));
         QVERIFY(readLineStyles().styles == styles);
     }
 }
@@ -384,6 +408,18 @@ void LineStylesTest::damagedSettings_data() {
     QTest::newRow("a template that is a list")
         << QByteArray("[General]\nlineGoalHome=a, b\n") << StyleChoice::Written << written
         << QStringList{"lineGoalHome", "一つの文字列ではありません"};
+    QTest::newRow("a template of a mebibyte")
+        << "[General]\nlineGoalHome=" + QByteArray("{x").repeated(512 * 1024) + '\n'
+        << StyleChoice::Written << written << QStringList{"lineGoalHome", "長すぎます"};
+    QTest::newRow("a tab and a NUL")
+        << QByteArray("[General]\nlineGoalHome={選手}\\t\\0!\n") << StyleChoice::Written << written
+        << QStringList{"lineGoalHome", "U+0009"};
+    QTest::newRow("bytes that are no UTF-8")
+        << QByteArray("[General]\nlineGoalHome={選手}\xff\xfe!\n") << StyleChoice::Written
+        << written << QStringList{"lineGoalHome", "UTF-8"};
+    QTest::newRow("a lone surrogate")
+        << QByteArray("[General]\nlineGoalHome={選手}\\xd800!\n") << StyleChoice::Written << written
+        << QStringList{"lineGoalHome", "U+D800"};
 }
 
 void LineStylesTest::damagedSettings() {
@@ -391,7 +427,7 @@ void LineStylesTest::damagedSettings() {
     QFETCH(StyleChoice, chosen);
     QFETCH(QString, goalHome);
     QFETCH(QStringList, told);
-    const QString path = sharedSettings().fileName();
+    const QString path = qtSettings().fileName();
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QVERIFY(writeFile(path, ini));
 
@@ -410,7 +446,7 @@ void LineStylesTest::damagedSettings() {
 
 // A window started on a damaged file says so once, composes as written, and leaves the file.
 void LineStylesTest::damagedSettingsAreToldOnce() {
-    const QString path = sharedSettings().fileName();
+    const QString path = qtSettings().fileName();
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QVERIFY(writeFile(path, "[General]\nlineStyle=custom\nlineRedCard={x}\n"));
     ConsoleFixture console;

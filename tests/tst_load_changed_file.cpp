@@ -90,8 +90,7 @@ private slots:
         }
         const QStringList before = sheetText(sheet);
 
-        QString loaded;
-        loadRoster(sheet, Side::Home, dialogs, loaded);
+        loadRoster(sheet, Side::Home, dialogs);
 
         QVERIFY(dialogs.changed);
         QCOMPARE(sheetText(sheet), before);

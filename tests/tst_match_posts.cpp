@@ -204,7 +204,8 @@ void MatchPostsTest::postsThroughTheWindow() {
 
     const QString halfTime = QStringLiteral("前半終了  new 24 2-0 ") + Away +
                              QStringLiteral("\r\n得点  new 24：new 5（前半24分）");
-    QTest::keyClick(sheet.home.names[3], Qt::Key_H, Qt::ControlModifier);
+    // Ctrl+H composes the post where the focus is not in a cell (in a cell it is a Backspace).
+    QTest::keyClick(console.playerButton(Side::Home, 5), Qt::Key_H, Qt::ControlModifier);
     COMPARE_TEXT(sheet.reportText(), halfTime);
     COMPARE_TEXT(ConsoleFixture::clipboardText(), halfTime);
     const MatchLog &log = console.window->log();
@@ -219,6 +220,7 @@ void MatchPostsTest::postsThroughTheWindow() {
     COMPARE_TEXT(sheet.reportText(), halfTime);
     QVERIFY(!log.entries().constLast().undone);
 
+    // Ctrl+F composes the full-time post wherever the focus is, also in a cell.
     QTest::keyClick(sheet.home.names[3], Qt::Key_F, Qt::ControlModifier);
     COMPARE_TEXT(ConsoleFixture::clipboardText(),
                  QStringLiteral("試合終了") + halfTime.mid(QStringLiteral("前半終了").size()));

@@ -44,8 +44,11 @@ struct PostConsole : ConsoleFixture {
         s.away.names[0]->setText(QStringLiteral("GK 1 江口　拓"));
     }
     QAction *item(const char *name) { return find<QAction>(QLatin1String(name)); }
-    // A key of the menu, pressed with the cursor in a cell.
-    void press(Qt::Key key) { QTest::keyClick(sheet().home.names[3], key, Qt::ControlModifier); }
+    // A key of the menu with Ctrl, pressed with the focus on a player button (in a cell, Ctrl+H is
+    // a Backspace).
+    void press(Qt::Key key) {
+        QTest::keyClick(playerButton(Side::Home, 5), key, Qt::ControlModifier);
+    }
     // Another Kicktalk, started after this one closed, that restores the match.
     void restoreInAnother() {
         window.reset();
@@ -294,7 +297,7 @@ void PostItemsTest::corner() {
     QFETCH(QString, tally);
     QFETCH(bool, told);
     if (!service.isEmpty())
-        sharedSettings().setValue(QStringLiteral("postService"), service);
+        SharedSettings::instance().setValue(QStringLiteral("postService"), service);
     ConsoleFixture console;
     QVERIFY(console.start(3, 0));
     MatchSheet &sheet = console.sheet();

@@ -4,6 +4,7 @@
 #include "tests/support/files.h"
 #include "tests/support/metatypes.h"
 #include "tests/support/sheet_text.h"
+#include "tests/support/temporary_settings.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,7 @@ class RosterLoadTest : public QObject {
     Q_OBJECT
 
 private:
+    std::unique_ptr<TemporarySettings> m_settings;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ConsoleFixture> m_console;
 
@@ -67,6 +69,7 @@ private:
 
 private slots:
     void init() {
+        m_settings = std::make_unique<TemporarySettings>();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_console = std::make_unique<ConsoleFixture>();
@@ -78,6 +81,7 @@ private slots:
     void cleanup() {
         m_console.reset();
         m_dir.reset();
+        m_settings.reset();
     }
 
     void fillsOnlyItsOwnSide_data() {
@@ -261,6 +265,42 @@ private slots:
         QCOMPARE(dialogs().proposedNames.mid(before), QStringList(2, offered));
         if (!offered.isEmpty())
             QCOMPARE(dialogs().startFolders.mid(before), QStringList(2, m_dir->path()));
+    }
+
+    void lastRostersAfterARestart_data() {
+        QTest::addColumn<bool>("restored"); // "前回の試合を復元" chosen after the restart
+        QTest::newRow("a restart") << false;
+        QTest::newRow("a restart and a restore") << true;
+    }
+
+    // Each side's last roster is offered again by the next Kicktalk, also once it restored the
+    // match of the run before.
+    void lastRostersAfterARestart() {
+        QFETCH(bool, restored);
+        const QString home =
+            writeRoster(m_dir->path(), QStringLiteral("minato.txt"), rosterBytesFor(numbered("h")));
+        QTemporaryDir awayFolder;
+        const QString away = writeRoster(awayFolder.path(), QStringLiteral("yamabiko.txt"),
+                                         rosterBytesFor(numbered("a")));
+        answerWith({home, away});
+        clickLoad(Side::Home);
+        clickLoad(Side::Away);
+
+        m_console.reset();
+        m_console = std::make_unique<ConsoleFixture>();
+        QVERIFY(m_console->start(0, 0));
+        if (restored) {
+            m_console->find<QAction>(QStringLiteral("restore"))->trigger();
+            QCOMPARE(names(sheet(), Side::Away), numbered("a"));
+        }
+        answerWith({QString(), QString(), QString(), QString()});
+        clickLoad(Side::Home);
+        clickLoad(Side::Away);
+
+        QCOMPARE(dialogs().proposedNames,
+                 QStringList({"minato.txt", "minato.txt", "yamabiko.txt", "yamabiko.txt"}));
+        QCOMPARE(dialogs().startFolders,
+                 QStringList({m_dir->path(), m_dir->path(), awayFolder.path(), awayFolder.path()}));
     }
 };
 

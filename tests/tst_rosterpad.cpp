@@ -1,3 +1,4 @@
+#include "common/files/file_names.h"
 #include "common/roster/roster_folder.h"
 #include "common/text/line_breaks.h"
 #include "tests/support/code_points.h"
@@ -553,9 +554,10 @@ private slots:
         QCOMPARE(filesInDir(), QStringList{QStringLiteral("roster.txt")});
     }
 
-    // The save dialog offers the form's own file, the one opened or last saved, even after the
-    // team name changed; with none (at start, after 新規) the team name as a file name in the
-    // roster folder, or no name.
+    // The save dialog offers the form's own file, the one opened or last saved, while the form
+    // holds the team it held there; typed over with another team, the team name as a file name
+    // beside it; with no file (at start, after 新規) the team name as a file name in the roster
+    // folder, or no name. A long team name is cut to a name a file system takes.
     void theSaveDialogOffersTheFormsFile_data() {
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("team"); // typed after the step
@@ -571,12 +573,23 @@ private slots:
             << "start"
             << "a/b\\c:d*e?f\"g<h>i|j\tk"
             << "a_b_c_d_e_f_g_h_i_j_k.txt" << true;
-        QTest::newRow("open") << "open"
-                              << "やまびこSC"
-                              << "minato.txt" << false;
-        QTest::newRow("save") << "save"
-                              << "やまびこSC"
-                              << "saved.txt" << false;
+        QTest::newRow("start, a team name too long for a file")
+            << "start" << QString(300, u'長')
+            << QString((FileNameLimit - 4) / fileNameLength(QStringLiteral("長")), u'長') +
+                   QStringLiteral(".txt")
+            << true;
+        QTest::newRow("open, the same team") << "open"
+                                             << "m25"
+                                             << "minato.txt" << false;
+        QTest::newRow("open, typed over with another team") << "open"
+                                                            << "やまびこSC"
+                                                            << "やまびこSC.txt" << false;
+        QTest::newRow("save, the same team") << "save"
+                                             << "m25"
+                                             << "saved.txt" << false;
+        QTest::newRow("save, typed over with another team") << "save"
+                                                            << "やまびこSC"
+                                                            << "やまびこSC.txt" << false;
         QTest::newRow("新規 after open") << "new"
                                          << "やまびこSC"
                                          << "やまびこSC.txt" << true;
@@ -611,24 +624,54 @@ private slots:
                  inRosterFolder ? rosterFolder() : m_dir->path());
     }
 
+    // 新規 on a form typed over with another team: Enter on its question saves, and the dialog
+    // offers the other team's file, not the form's own, which stays as it was.
+    void newOnAFormTypedOverOffersTheOtherTeam() {
+        const QByteArray own = rosterFile(numbered(QStringLiteral("m")));
+        QVERIFY(writeFile(path(QStringLiteral("minato.txt")), own));
+        openFile(QStringLiteral("minato.txt"));
+        box(TeamRow)->setText(QStringLiteral("やまびこSC"));
+        compose();
+        m_pad->dialogs.replies.append(Choice::Save); // what Enter chooses there
+        answerWith({QString()});
+
+        newRoster();
+
+        QCOMPARE(m_pad->dialogs.proposedNames.last(), QStringLiteral("やまびこSC.txt"));
+        QCOMPARE(m_pad->dialogs.startFolders.last(), m_dir->path());
+        QCOMPARE(fileBytes(path(QStringLiteral("minato.txt"))), own);
+        COMPARE_TEXT(box(TeamRow)->text(), QStringLiteral("やまびこSC"));
+    }
+
     // Choosing an existing file other than the form's own asks before replacing it; the form's
     // own file, saved again, is replaced without a question.
     void replacesAnotherFileOnlyWhenTold_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("team"); // typed into the form; empty: the file's own kept
         QTest::addColumn<QList<Choice>>("replies");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("replaced");
-        QTest::newRow("a new file") << "new.txt" << QList<Choice>{} << false << true;
-        QTest::newRow("another file, はい")
-            << "other.txt" << QList<Choice>{Choice::Yes} << true << true;
-        QTest::newRow("another file, いいえ")
-            << "other.txt" << QList<Choice>{Choice::No} << true << false;
-        QTest::newRow("another file, Escape") << "other.txt" << QList<Choice>{} << true << false;
-        QTest::newRow("the form's own file") << "minato.txt" << QList<Choice>{} << false << true;
+        QTest::newRow("a new file") << "new.txt"
+                                    << "" << QList<Choice>{} << false << true;
+        QTest::newRow("another file, はい") << "other.txt"
+                                            << "" << QList<Choice>{Choice::Yes} << true << true;
+        QTest::newRow("another file, いいえ") << "other.txt"
+                                              << "" << QList<Choice>{Choice::No} << true << false;
+        QTest::newRow("another file, Escape") << "other.txt"
+                                              << "" << QList<Choice>{} << true << false;
+        QTest::newRow("the form's own file") << "minato.txt"
+                                             << "" << QList<Choice>{} << false << true;
+        QTest::newRow("the form's own file, typed over with another team, はい")
+            << "minato.txt"
+            << "Yamabiko SC" << QList<Choice>{Choice::Yes} << true << true;
+        QTest::newRow("the form's own file, typed over with another team, Enter")
+            << "minato.txt"
+            << "Yamabiko SC" << QList<Choice>{Choice::No} << true << false;
     }
 
     void replacesAnotherFileOnlyWhenTold() {
         QFETCH(QString, name);
+        QFETCH(QString, team);
         QFETCH(QList<Choice>, replies);
         QFETCH(bool, asked);
         QFETCH(bool, replaced);
@@ -636,8 +679,11 @@ private slots:
         QVERIFY(writeFile(path(QStringLiteral("other.txt")), other));
         QVERIFY(writeFile(path(QStringLiteral("minato.txt")),
                           rosterFile(numbered(QStringLiteral("m")))));
+        const QByteArray own = fileBytes(path(QStringLiteral("minato.txt")));
         openFile(QStringLiteral("minato.txt"));
         box(0)->setText(QStringLiteral("changed"));
+        if (!team.isEmpty())
+            box(TeamRow)->setText(team);
         compose();
         m_pad->dialogs.replies.append(replies);
         answerWith({path(name)});
@@ -654,7 +700,11 @@ private slots:
             QVERIFY(sameQuestion(m_pad->dialogs.questions[0], question));
         QStringList saved = numbered(QStringLiteral("m"));
         saved[0] = QStringLiteral("changed");
-        const QByteArray before = name == QLatin1String("other.txt") ? other : QByteArray();
+        if (!team.isEmpty())
+            saved[TeamRow] = team;
+        const QByteArray before = name == QLatin1String("other.txt")    ? other
+                                  : name == QLatin1String("minato.txt") ? own
+                                                                        : QByteArray();
         QCOMPARE(fileBytes(path(name)), replaced           ? rosterFile(saved)
                                         : before.isEmpty() ? "<unreadable>"
                                                            : before);
@@ -1059,7 +1109,91 @@ private slots:
         for (const QString &file : files)
             QVERIFY(writeFile(path(file), rosterFile(numbered(QStringLiteral("n")))));
         WidgetDialogs dialogs(m_pad->window.get());
+        typeIntoTheRealDialog(typed);
+        QCOMPARE(dialogs.chooseFileToOpen(Dialog, m_dir->path(), QString()), path(chosen));
+    }
+
+    // Qt's own save dialog: a name typed with an extension of its own is saved as typed, one
+    // without gets ".txt".
+    void theRealSaveDialogKeepsATypedExtension_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("no extension") << "away"
+                                      << "away.txt";
+        QTest::newRow("its own") << "away.csv"
+                                 << "away.csv";
+        QTest::newRow(".txt") << "away.txt"
+                              << "away.txt";
+        QTest::newRow("two dots") << "away.v2.txt"
+                                  << "away.v2.txt";
+    }
+
+    void theRealSaveDialogKeepsATypedExtension() {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        WidgetDialogs dialogs(m_pad->window.get());
+        typeIntoTheRealDialog(typed);
+        QCOMPARE(dialogs.chooseFileToSave(Dialog, m_dir->path(), QString()), path(chosen));
+    }
+
+    // Qt's own save dialog: the name offered for the longest team saves with Enter; a name too
+    // long for a file, typed there, is refused with a word and the dialog stays open.
+    void theRealSaveDialogTakesOnlyNamesThatFit_data() {
+        QTest::addColumn<QString>("typed"); // empty: the name offered kept
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("the name offered for a long team") << QString() << true;
+        QTest::newRow("a name too long, typed") << QString(300, u'x') << false;
+    }
+
+    void theRealSaveDialogTakesOnlyNamesThatFit() {
+        QFETCH(QString, typed);
+        QFETCH(bool, chosen);
+        box(TeamRow)->setText(QString(300, u'長'));
+        compose();
+        answerWith({QString()});
+        save();
+        const QString offered = m_pad->dialogs.proposedNames.last();
+        WidgetDialogs dialogs(m_pad->window.get());
+        QString told;
         QTimer::singleShot(0, m_pad->window.get(), [&] {
+            auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
+            QTRY_VERIFY(dialog && QApplication::activeModalWidget() == dialog);
+            // A refusal shows a message over the dialog: it is read, and the dialog closed.
+            auto *watch = new QTimer(dialog);
+            connect(watch, &QTimer::timeout, dialog, [&told, dialog] {
+                if (auto *message =
+                        qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    told = message->text();
+                    message->close();
+                    static_cast<QDialog *>(dialog)->reject();
+                }
+            });
+            watch->start(20);
+            // Should the dialog neither close nor say a word, the test goes on all the same.
+            QTimer::singleShot(5000, dialog,
+                               [dialog] { static_cast<QDialog *>(dialog)->reject(); });
+            dialog->activateWindow();
+            QTRY_VERIFY(dialog->isActiveWindow());
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name->setFocus();
+            if (!typed.isEmpty()) {
+                name->selectAll();
+                QTest::keyClicks(name, typed);
+            }
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        const QString path = dialogs.chooseFileToSave(Dialog, m_dir->path(), offered);
+        QCOMPARE(path, chosen ? this->path(offered) : QString());
+        QCOMPARE(told.isEmpty(), chosen);
+        if (!chosen)
+            QVERIFY2(told.contains(QStringLiteral("ファイル名が長すぎます")), qPrintable(told));
+    }
+
+private:
+    // Types `typed` into the real file dialog about to show, as the operator types: into the
+    // name field of the active dialog, then Enter.
+    void typeIntoTheRealDialog(const QString &typed) {
+        QTimer::singleShot(0, m_pad->window.get(), [this, typed] {
             auto *dialog = m_pad->window->findChild<QFileDialog *>(Dialog);
             QTRY_VERIFY(dialog && QApplication::activeModalWidget() == dialog);
             // A refusal would show a message over the dialog: the dialog closes whatever happens.
@@ -1068,7 +1202,6 @@ private slots:
                     message->close();
                 static_cast<QDialog *>(dialog)->reject();
             });
-            // Typed as the operator types: into the name field of the active dialog.
             dialog->activateWindow();
             QTRY_VERIFY(dialog->isActiveWindow());
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
@@ -1076,10 +1209,8 @@ private slots:
             QTest::keyClicks(name, typed);
             QTest::keyClick(name, Qt::Key_Return);
         });
-        QCOMPARE(dialogs.chooseFileToOpen(Dialog, m_dir->path(), QString()), path(chosen));
     }
 
-private:
     void answerWith(const QStringList &paths) {
         m_pad->dialogs.answers.append(paths);
     }

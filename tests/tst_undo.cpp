@@ -1,3 +1,4 @@
+#include "console/log/clipboard_copy.h"
 #include "console/undo/sheet_step.h"
 #include "tests/support/code_points.h"
 #include "tests/support/console_fixture.h"
@@ -75,6 +76,8 @@ private slots:
     void playerEventSteps();
     void reportSteps_data();
     void reportSteps();
+    void clipboardAfterUndoAndRedo_data();
+    void clipboardAfterUndoAndRedo();
     void rosterLoadStep_data();
     void rosterLoadStep();
     void kickOffStep();
@@ -271,6 +274,53 @@ void UndoTest::reportSteps() {
     trigger("redo");
     QCOMPARE(sheetText(sheet()), after);
     QCOMPARE(ConsoleFixture::clipboardText(), Marker);
+}
+
+void UndoTest::clipboardAfterUndoAndRedo_data() {
+    QTest::addColumn<QString>("then");  // what follows the goal: "typing", "the same goal", none
+    QTest::addColumn<bool>("redo");     // else undo, of the last step
+    QTest::addColumn<QString>("there"); // whose copy the clipboard holds then
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("undo, the console's copy") << "" << false << "ours" << false;
+    QTest::newRow("undo, another program's text") << "" << false << "other" << true;
+    QTest::newRow("undo, another program's copy of the same line") << "" << false << "same" << true;
+    QTest::newRow("redo, the console's copy") << "" << true << "ours" << false;
+    QTest::newRow("redo, another program's text") << "" << true << "other" << true;
+    QTest::newRow("undo of typing after the goal, the console's copy of the goal")
+        << "typing" << false << "ours" << true;
+    // The log keeps the line of a second goal in the same second once; the clipboard had it twice.
+    QTest::newRow("undo of a second goal in the same second, the console's copy")
+        << "the same goal" << false << "ours" << false;
+}
+
+// Undo and redo of a step that copied take its line off the clipboard while the console's copy
+// of it is there, and copy nothing new; what anything else put there stays.
+void UndoTest::clipboardAfterUndoAndRedo() {
+    QFETCH(QString, then);
+    QFETCH(bool, redo);
+    QFETCH(QString, there);
+    QFETCH(bool, kept);
+    nameRow();
+    sheet().setReportText(Earlier);
+    m_console->chooseKind(EventKind::Goal);
+    clickPlayer(Side::Home);
+    const QString line = sheet().reportText();
+    COMPARE_TEXT(ConsoleFixture::clipboardText(), line);
+    if (then == u"the same goal")
+        clickPlayer(Side::Home);
+    else if (then == u"typing")
+        typeAtEnd(sheet().home.names[0], QStringLiteral("x"));
+    if (redo)
+        trigger("undo");
+
+    // After an undo the line is off the clipboard: the console copies it anew for the redo.
+    if (there == u"ours" && redo)
+        copyToClipboard(line);
+    else if (there != u"ours")
+        ConsoleFixture::setClipboardText(there == u"same" ? line : Marker);
+    const QString before = ConsoleFixture::clipboardText();
+    trigger(redo ? "redo" : "undo");
+    COMPARE_TEXT(ConsoleFixture::clipboardText(), kept ? before : QString());
 }
 
 void UndoTest::rosterLoadStep_data() {
@@ -489,6 +539,9 @@ void UndoTest::undoKeysInTextBoxes() {
     QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(focused, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(text(), typed);
+    // Ctrl+H rubs out the character before the cursor, as in Windows' text boxes.
+    QTest::keyClick(focused, Qt::Key_H, Qt::ControlModifier);
+    QCOMPARE(text(), typedOver);
     // The operations stayed where they were.
     QCOMPARE(stack().index(), 1);
     QCOMPARE(sheet().home.score->text(), QStringLiteral("1"));

@@ -136,7 +136,7 @@ private slots:
 
     // Each row runs in a copy of this program on a screen of its own: both windows, at the
     // standard zoom and with the largest chosen, lie wholly inside the screen at the largest zoom
-    // that lets them, and the menu shows that zoom.
+    // that lets them, every control with them, and the menu shows that zoom.
     void windowsFitTheScreen_data() {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<int>("scale");
@@ -148,6 +148,10 @@ private slots:
             << QSize(1366, 768) << 125 << false << QList<int>{100, 100, 90, 90};
         QTest::newRow("1366x768 at 150%")
             << QSize(1366, 768) << 150 << false << QList<int>{95, 95, 75, 75};
+        // Less than a 1366 x 768 screen's work area at 150 %, below a taskbar and the windows'
+        // frames: Rosterpad at its smallest zoom is cut to the area below its controls.
+        QTest::newRow("1366x660 at 150%")
+            << QSize(1366, 660) << 150 << false << QList<int>{80, 80, 70, 70};
         QTest::newRow("1366x768 at QT_SCALE_FACTOR 1.5")
             << QSize(1366, 768) << 150 << true << QList<int>{95, 95, 75, 75};
         QTest::newRow("1920x1080 at 100%")
@@ -174,7 +178,7 @@ private slots:
             const bool console = i < 2;
             const int chosen = i % 2 == 0 ? 100 : 200;
             TemporarySettings settings;
-            sharedSettings().setValue(console ? "kicktalkZoom" : "rosterpadZoom", chosen);
+            qtSettings().setValue(console ? "kicktalkZoom" : "rosterpadZoom", chosen);
             ScriptedDialogs dialogs;
             const std::unique_ptr<QMainWindow> window = makeWindow(console, &dialogs);
             window->show();
@@ -193,9 +197,14 @@ private slots:
                                     .arg(window->frameGeometry().y())
                                     .arg(window->frameGeometry().width())
                                     .arg(window->frameGeometry().height())));
-            if (console) {
-                auto *report = window->findChild<QPlainTextEdit *>(QStringLiteral("Text1"));
-                QVERIFY(area.contains(QRect(report->mapToGlobal(QPoint(0, 0)), report->size())));
+            const QList<QWidget *> controls =
+                window->centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            for (QWidget *control : controls) {
+                const QRect shown(control->mapToGlobal(QPoint(0, 0)), control->size());
+                QVERIFY2(
+                    !control->isVisibleTo(window.get()) || area.contains(shown),
+                    qPrintable(
+                        QStringLiteral("%1: %2 off the screen").arg(which, control->objectName())));
             }
             expectMenuShows(*window, zooms[i], chosen);
         }
@@ -239,7 +248,7 @@ private slots:
         QCOMPARE(score->font().pointSizeF(), scoreSize * 1.25);
         QCOMPARE(name->text(), QStringLiteral("Suzuki"));
         QVERIFY(name->hasFocus());
-        QCOMPARE(sharedSettings().value("kicktalkZoom").toInt(), 125);
+        QCOMPARE(qtSettings().value("kicktalkZoom").toInt(), 125);
         QVERIFY(menuItem(window, QStringLiteral("zoom125"))->isChecked());
 
         QTest::keyClick(name, Qt::Key_Minus, Qt::ControlModifier);
@@ -252,7 +261,7 @@ private slots:
         QTest::keyClick(name, Qt::Key(key), Qt::ControlModifier);
         QTest::keyClick(name, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(zoomOf(window).inUse(), 100);
-        QCOMPARE(sharedSettings().value("kicktalkZoom").toInt(), 100);
+        QCOMPARE(qtSettings().value("kicktalkZoom").toInt(), 100);
         QCOMPARE(name->text(), QStringLiteral("Suzuki"));
     }
 
@@ -279,7 +288,7 @@ private slots:
         }
         TemporarySettings settings;
         if (kept.isValid())
-            sharedSettings().setValue("kicktalkZoom", kept);
+            qtSettings().setValue("kicktalkZoom", kept);
         ScriptedDialogs dialogs;
         ConsoleWindow window(&dialogs);
         window.show();

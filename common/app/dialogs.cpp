@@ -1,5 +1,9 @@
 #include "common/app/dialogs.h"
 
+#include "common/files/file_names.h"
+#include "common/text/quoted_text.h"
+#include "common/files/shared_settings.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -46,16 +50,28 @@ QMessageBox::StandardButtons standardButtons(const QList<Choice> &choices) {
     return buttons;
 }
 
+// A message box with an OK button and no icon, titled with the program's name.
+void showPlainMessage(QWidget *parent, const QString &text) {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText); // messages may quote what the operator typed
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.exec();
+}
+
 // Qt's own open dialog adds the default suffix to a typed name that has none, and so takes
 // "nosuffix" for "nosuffix.txt", which it then does not find or finds in place of the file
 // typed. Here a typed name that names an existing file is that file. Windows' own dialog has no
-// name field of Qt's and keeps its own behaviour.
+// name field of Qt's and keeps its own behaviour. A name too long for a file is refused with a
+// word, where Qt's save dialog would stay open without one.
 class TypedNameDialog : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
 
     void accept() override {
         const auto *typed = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (acceptMode() == QFileDialog::AcceptSave && !nameFits())
+            return;
         if (fileMode() == QFileDialog::ExistingFile && typed) {
             const QFileInfo asTyped(directory(), typed->text());
             if (asTyped.isFile()) {
@@ -64,6 +80,17 @@ public:
             }
         }
         QFileDialog::accept();
+    }
+
+private:
+    // Qt's dialog stays open without a word for a name too long; here the operator is told.
+    bool nameFits() {
+        const QFileInfo chosen(selectedFiles().value(0));
+        if (chosen.fileName().isEmpty() || chosen.exists() || fitsInAFileName(chosen.fileName()))
+            return true;
+        showPlainMessage(this, QStringLiteral("「%1」は保存できません。%2")
+                                   .arg(quotedText(chosen.fileName()), fileNameTooLong()));
+        return false;
     }
 };
 
@@ -110,11 +137,7 @@ QString WidgetDialogs::chooseFileToSave(const QString &dialogName, const QString
 }
 
 void WidgetDialogs::showMessage(const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, m_parent);
-    box.setTextFormat(Qt::PlainText); // messages may quote what the operator typed
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.exec();
+    showPlainMessage(m_parent, text);
 }
 
 Choice WidgetDialogs::ask(const Question &question) {
@@ -203,9 +226,10 @@ QString WidgetDialogs::chooseFile(const QString &dialogName, bool forSaving, con
     dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The program asks before it replaces a file, in its own words, whichever dialog was shown.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, forSaving);
-    // A roster saved without ".txt" must show when opening; a save proposes ".txt".
-    dialog.setNameFilters(forSaving ? QStringList{TextFiles, AllFiles}
-                                    : QStringList{AllFiles, TextFiles});
+    // Every file shows at first: when opening, a roster saved without ".txt"; when saving, so
+    // that Windows' dialog keeps a name typed with an extension of its own (it adds the shown
+    // filter's extension to any other: "away.csv.txt").
+    dialog.setNameFilters({AllFiles, TextFiles});
     dialog.setDirectory(folder);
     if (!fileName.isEmpty())
         dialog.selectFile(fileName);
@@ -216,5 +240,16 @@ QString WidgetDialogs::chooseFile(const QString &dialogName, bool forSaving, con
         popup->close();
     if (result != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    // A name typed without an extension is saved with ".txt", whichever dialog left it without.
+    if (forSaving && !QFileInfo(chosen).fileName().contains(u'.'))
+        return chosen + QStringLiteral(".txt");
+    return chosen;
+}
+
+void tellSettingsProblems(QWidget *window, Dialogs &dialogs) {
+    // Queued: a problem found while the window is being built shows once the window does.
+    QObject::connect(
+        &SharedSettings::instance(), &SharedSettings::problem, window,
+        [&dialogs](const QString &text) { dialogs.showNotice(text); }, Qt::QueuedConnection);
 }

@@ -50,8 +50,9 @@ public:
     // for itself.
     virtual QString chooseFileToOpen(const QString &dialogName, const QString &folder,
                                      const QString &fileName) = 0;
-    // The same for a file-save dialog, which proposes ".txt" for a name typed without one. It
-    // asks nothing about a file that exists: the program asks (see mayReplaceFile).
+    // The same for a file-save dialog: a name typed with an extension of its own is kept as
+    // typed, one without gets ".txt". It asks nothing about a file that exists: the program asks
+    // (see mayReplaceFile).
     virtual QString chooseFileToSave(const QString &dialogName, const QString &folder,
                                      const QString &fileName) = 0;
     // A message box with an OK button and no icon, titled with the program's name.
@@ -115,3 +116,7 @@ private:
     std::unique_ptr<Dialogs> m_own;
     Dialogs *m_dialogs;
 };
+
+// Shows each problem that the shared settings tell (see SharedSettings::problem) as a notice of
+// `dialogs`, over `window` once it is there, for as long as the window lives.
+void tellSettingsProblems(QWidget *window, Dialogs &dialogs);

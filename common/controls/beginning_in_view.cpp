@@ -16,6 +16,12 @@ public:
             if (!box->isModified())
                 box->setCursorPosition(0);
         });
+        // Writing the text the box already holds (the same roster loaded again) changes no text
+        // but puts the cursor at the end. Without the focus, only the program moves it.
+        connect(box, &QLineEdit::cursorPositionChanged, this, [box] {
+            if (!box->hasFocus())
+                box->setCursorPosition(0);
+        });
     }
 
 protected:

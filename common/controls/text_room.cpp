@@ -157,6 +157,30 @@ bool textFits(const QWidget *control, const QFont &font) {
            });
 }
 
+// A caption's Japanese: all of it but its Latin letters, whose descenders reach below the line
+// that Japanese fills.
+QString japaneseOf(const QString &caption) {
+    QString japanese;
+    for (QChar c : caption) {
+        if (c.script() != QChar::Script_Latin)
+            japanese += c;
+    }
+    return japanese.trimmed();
+}
+
+// Whether the Japanese of a button's captions keeps its ink inside the button's room.
+bool japaneseFits(const QWidget *button, const QFont &font) {
+    const QRect room = textRoom(button);
+    const QFontMetricsF metrics(font, button);
+    if (room.isNull() || metrics.height() <= room.height())
+        return true;
+    const QStringList captions = captionsOf(button);
+    return std::all_of(captions.cbegin(), captions.cend(), [&](const QString &caption) {
+        const QString japanese = japaneseOf(caption);
+        return japanese.isEmpty() || inkInside(button, metrics, japanese, room);
+    });
+}
+
 } // namespace
 
 QRect textRoom(const QWidget *control) {
@@ -187,6 +211,13 @@ bool keepsTextWhole(const QWidget *control) {
 
 QFont fontThatFits(const QWidget *control, QFont font) {
     while (!textFits(control, font) && shrink(font)) {
+    }
+    return font;
+}
+
+QFont sharedCaptionFont(const QList<const QWidget *> &buttons, QFont font) {
+    const auto fits = [&font](const QWidget *button) { return japaneseFits(button, font); };
+    while (!std::all_of(buttons.cbegin(), buttons.cend(), fits) && shrink(font)) {
     }
     return font;
 }

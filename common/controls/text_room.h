@@ -25,6 +25,13 @@ bool keepsTextWhole(const QWidget *control);
 // room; a caption's glyphs, or a text box's whole line, fit its height.
 QFont fontThatFits(const QWidget *control, QFont font);
 
+// The font in which buttons alike (of one kind and one height in the layout, in one font) draw
+// their captions, so that rounding their places to pixels or the glyphs of one caption do not
+// make it smaller than its neighbours': `font`, made smaller until the Japanese of every caption
+// keeps its ink inside its button's room. fontThatFits then makes smaller only a caption that
+// cannot fit that font: one too wide, or one whose Latin letters reach below the Japanese.
+QFont sharedCaptionFont(const QList<const QWidget *> &buttons, QFont font);
+
 // fontThatFits for the many controls of a window, worked out once for the controls that are
 // alike: of one class, size, alignment, caption and font (their frames and margins alike too,
 // as a window's are). A window of 200 controls holds some 20 kinds.

@@ -1,5 +1,6 @@
 #include "common/files/safe_save.h"
 
+#include "common/files/file_names.h"
 #include "common/files/in_place_save.h"
 #include "common/files/ordinary_file.h"
 
@@ -96,6 +97,8 @@ QString writeFailureReason(const QString &path, qint64 size, const QFileDevice *
         return QStringLiteral("保存先のフォルダーに書き込めません。");
     if (target.exists() && !target.isWritable())
         return QStringLiteral("ファイルが書き込み禁止です。");
+    if (!fitsInAFileName(target.fileName()))
+        return fileNameTooLong();
     if (!file || file->error() == QFileDevice::NoError)
         return QStringLiteral("書き込みに失敗しました。");
     return QStringLiteral("書き込みに失敗しました（%1）。").arg(file->errorString());

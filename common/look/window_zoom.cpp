@@ -5,9 +5,12 @@
 #include "common/files/shared_settings.h"
 #include "common/layout/twips.h"
 #include "common/layout/zoom_fit.h"
+#include "common/look/window_frame.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QEvent>
+#include <QHash>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -29,7 +32,7 @@ bool isStep(int zoom) {
 // something that is no step).
 int rememberedZoom(const QString &key) {
     bool read = false;
-    const int zoom = sharedSettings().value(key).toInt(&read);
+    const int zoom = SharedSettings::instance().value(key).text.toInt(&read);
     return read && isStep(zoom) ? zoom : Zoom::Standard;
 }
 
@@ -139,8 +142,7 @@ void WindowZoom::choose(int zoom) {
     if (!isStep(zoom))
         return;
     m_chosen = zoom;
-    QSettings settings = sharedSettings();
-    settings.setValue(m_layout.settingsKey, zoom);
+    SharedSettings::instance().setValue(m_layout.settingsKey, QString::number(zoom));
     fit(Placement::Current);
 }
 
@@ -159,25 +161,58 @@ void WindowZoom::zoomOut() {
 
 void WindowZoom::showAt(int zoom) {
     m_inUse = zoom;
-    FontFitter fitter;
+    // Every control takes its place before any is given a font: a button's font depends on the
+    // rooms of the buttons alike.
     for (const Zoomed &zoomed : std::as_const(m_controls))
-        zoomControl(zoomed, fitter);
+        placeControl(zoomed);
+    const QHash<const QWidget *, QFont> shared = sharedCaptionFonts();
+    FontFitter fitter;
+    for (const Zoomed &zoomed : std::as_const(m_controls)) {
+        if (zoomed.place.sizedByText())
+            continue;
+        const QFont font = shared.value(zoomed.control, zoomedFont(zoomed));
+        setFontIfChanged(zoomed.control, fitter.fontThatFits(zoomed.control, font));
+    }
     resizeWindow();
     updateMenu();
 }
 
-void WindowZoom::zoomControl(const Zoomed &zoomed, FontFitter &fitter) {
-    QWidget *control = zoomed.control;
-    const QFont font = zoomedFont(zoomed);
+void WindowZoom::placeControl(const Zoomed &zoomed) {
     // A control as large as its text takes its size from the new font; the others' rooms are
     // there before their fonts are fitted to them.
-    if (zoomed.place.sizedByText()) {
-        setFontIfChanged(control, font);
-        placeAtZoom(control, zoomed.place, m_inUse);
-        return;
+    if (zoomed.place.sizedByText())
+        setFontIfChanged(zoomed.control, zoomedFont(zoomed));
+    placeAtZoom(zoomed.control, zoomed.place, m_inUse);
+}
+
+QHash<const QWidget *, QFont> WindowZoom::sharedCaptionFonts() const {
+    struct Alike {
+        const QMetaObject *kind;
+        int height;
+        QFont font;
+        QList<const QWidget *> buttons;
+    };
+    QList<Alike> alike;
+    for (const Zoomed &zoomed : std::as_const(m_controls)) {
+        if (!qobject_cast<const QAbstractButton *>(zoomed.control))
+            continue;
+        const QMetaObject *kind = zoomed.control->metaObject();
+        const auto same = std::find_if(alike.begin(), alike.end(), [&](const Alike &buttons) {
+            return buttons.kind == kind && buttons.height == zoomed.place.height &&
+                   buttons.font == zoomed.font;
+        });
+        if (same == alike.end())
+            alike.append({kind, zoomed.place.height, zoomed.font, {zoomed.control}});
+        else
+            same->buttons.append(zoomed.control);
     }
-    placeAtZoom(control, zoomed.place, m_inUse);
-    setFontIfChanged(control, fitter.fontThatFits(control, font));
+    QHash<const QWidget *, QFont> fonts;
+    for (const Alike &buttons : std::as_const(alike)) {
+        const QFont font = sharedCaptionFont(buttons.buttons, scaled(buttons.font, m_inUse));
+        for (const QWidget *button : buttons.buttons)
+            fonts.insert(button, font);
+    }
+    return fonts;
 }
 
 void WindowZoom::resizeWindow() {
@@ -220,6 +255,7 @@ void WindowZoom::fit(Placement placement) {
         showAt(zoom);
     else
         updateMenu();
+    cutToArea(area.size());
     if (placement == Placement::SizeOnly || m_window->isMaximized() || m_window->isFullScreen())
         return;
 
@@ -235,6 +271,18 @@ void WindowZoom::fit(Placement placement) {
     // A window that the system placed and that fits stays where the system put it.
     if (written || inside != m_window->geometry())
         m_window->setGeometry(inside);
+}
+
+// A window that even its smallest zoom leaves larger than the area keeps no more of its client
+// area than the area holds, as long as that holds all its controls: Rosterpad's layout has room
+// to spare below and beside them.
+void WindowZoom::cutToArea(const QSize &area) {
+    const QMargins frame = frameMargins();
+    const QSize window = m_window->size();
+    if (fitsInto(window.grownBy(frame), area))
+        return;
+    const QSize controls = controlsAt(m_inUse) + QSize(0, menuHeight());
+    m_window->resize(window.boundedTo(area.shrunkBy(frame)).expandedTo(controls.boundedTo(window)));
 }
 
 // The steps the screen cannot hold are not offered; 100 % always is, the screen making it
@@ -269,13 +317,27 @@ QSize WindowZoom::clientAt(int zoom) const {
                  twipsToPixels(m_layout.client.height(), zoom));
 }
 
+QSize WindowZoom::controlsAt(int zoom) const {
+    int left = m_layout.client.width();
+    int top = m_layout.client.height();
+    int right = 0;
+    int bottom = 0;
+    for (const Zoomed &zoomed : std::as_const(m_controls)) {
+        const TwipsRect &place = zoomed.place;
+        left = std::min(left, place.left);
+        top = std::min(top, place.top);
+        right = std::max(right, place.left + place.width);
+        bottom = std::max(bottom, place.top + place.height);
+    }
+    return QSize(twipsToPixels(right + left, zoom), twipsToPixels(bottom + top, zoom));
+}
+
 int WindowZoom::menuHeight() const {
     return m_window->menuBar()->sizeHint().height();
 }
 
 QMargins WindowZoom::frameMargins() const {
-    const QWindow *window = m_window->windowHandle();
-    return window ? window->frameMargins() : QMargins();
+    return drawnFrame(m_window->windowHandle());
 }
 
 QMargins WindowZoom::chrome() const {

@@ -4,6 +4,7 @@
 #include "common/layout/control_layout.h"
 
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QMargins>
 #include <QObject>
@@ -37,9 +38,11 @@ struct ZoomedLayout {
 // The operator chooses a zoom of Zoom::Steps; it is kept in the shared settings and used again
 // at the next start. The zoom in use is the largest, up to the chosen one, at which the whole
 // window (its frame included) fits the screen's available area, below 100 % where even that is
-// too large; it follows the screen whenever the window moves to another one or the area
-// changes. Where a control's box cannot hold a line of its zoomed font, or its caption, the
-// font is made smaller until it can.
+// too large, down to the layout's smallest zoom; a window still too large there is cut to the
+// area where its controls leave room to spare. The zoom follows the screen whenever the window
+// moves to another one or the area changes. Where a control's box cannot hold a line of its
+// zoomed font, or its caption, the font is made smaller until it can; buttons alike share one
+// size (sharedCaptionFont).
 class WindowZoom : public QObject {
     Q_OBJECT
 
@@ -76,13 +79,19 @@ private:
     };
 
     QMenu *buildMenu();
-    void zoomControl(const Zoomed &zoomed, FontFitter &fitter);
+    void placeControl(const Zoomed &zoomed);
+    // The font each button's caption is fitted from: the one it shares with the buttons alike.
+    QHash<const QWidget *, QFont> sharedCaptionFonts() const;
     QFont zoomedFont(const Zoomed &zoomed) const;
     void resizeWindow();
     void fit(Placement placement);
     void followScreen(QScreen *screen);
+    void cutToArea(const QSize &area);
     void updateMenu();
     QSize clientAt(int zoom) const;
+    // What the controls take of the client area: as far right and down as they reach, and as much
+    // again as they leave free left and above.
+    QSize controlsAt(int zoom) const;
     int menuHeight() const;
     // The window's frame, once it has one.
     QMargins frameMargins() const;

@@ -17,16 +17,17 @@ bool isFolder(const QString &path) {
 } // namespace
 
 QString rosterFolder() {
-    const QString remembered = sharedSettings().value(FolderKey).toString();
-    if (isFolder(remembered))
-        return remembered;
+    // A folder name that is no UTF-8 names no folder here, and stays in the file as it was.
+    const IniValue remembered = SharedSettings::instance().value(FolderKey);
+    if (remembered.form == IniValue::Form::Text && remembered.wellFormed &&
+        isFolder(remembered.text))
+        return remembered.text;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return isFolder(documents) ? documents : QDir::homePath();
 }
 
 void rememberRosterFolder(const QString &rosterPath) {
-    QSettings settings = sharedSettings();
-    settings.setValue(FolderKey, QFileInfo(rosterPath).absolutePath());
+    SharedSettings::instance().setValue(FolderKey, QFileInfo(rosterPath).absolutePath());
 }
 
 RosterDialogStart rosterDialogStart(const QString &rosterPath) {

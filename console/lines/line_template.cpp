@@ -1,5 +1,6 @@
 #include "console/lines/line_template.h"
 
+#include "common/text/codepage932.h"
 #include "common/text/line_breaks.h"
 #include "common/text/quoted_text.h"
 
@@ -27,6 +28,10 @@ Pieces piecesOf(const QString &lineTemplate) {
     for (const QString &line : withLf(lineTemplate).split(u'\n')) {
         PieceLine pieceLine;
         QString text;
+        // The "}" that the last "{" looked for. No "}" stands between the two, so a later "{"
+        // before it finds the same one, and each part of the line is looked through once.
+        qsizetype close = -1;
+        bool closeLeft = true; // some "}" stands after the last "{"
         for (qsizetype i = 0; i < line.size(); ++i) {
             const QChar c = line.at(i);
             const bool brace = c == u'{' || c == u'}';
@@ -35,8 +40,11 @@ Pieces piecesOf(const QString &lineTemplate) {
                 ++i;
                 continue;
             }
-            const qsizetype close = c == u'{' ? line.indexOf(u'}', i + 1) : -1;
-            if (close < 0) {
+            if (c == u'{' && closeLeft && close <= i) {
+                close = line.indexOf(u'}', i + 1);
+                closeLeft = close >= 0;
+            }
+            if (c != u'{' || !closeLeft) {
                 if (c == u'{' && !pieces.problem)
                     pieces.problem = QStringLiteral(
                         "「{」の後に「}」がありません。「{」そのものは「{{」と書きます。");
@@ -54,6 +62,29 @@ Pieces piecesOf(const QString &lineTemplate) {
         pieces.lines.append(pieceLine);
     }
     return pieces;
+}
+
+// A control character other than a line break, or half of a surrogate pair standing alone:
+// neither has a place in a line that is pasted into a post.
+Problem characterProblem(const QString &lineTemplate) {
+    for (qsizetype i = 0; i < lineTemplate.size(); ++i) {
+        const QChar c = lineTemplate.at(i);
+        if (c.isHighSurrogate() && i + 1 < lineTemplate.size() &&
+            lineTemplate.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        const bool lineBreak = c == u'\r' || c == u'\n';
+        if (c.isSurrogate())
+            return QStringLiteral("%1 文字目に壊れた文字（%2）があります。")
+                .arg(i + 1)
+                .arg(characterForMessage(c));
+        if (c.category() == QChar::Other_Control && !lineBreak)
+            return QStringLiteral("%1 文字目の制御文字（%2）は入れられません。")
+                .arg(i + 1)
+                .arg(characterForMessage(c));
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -76,6 +107,12 @@ QString composeLine(const QString &lineTemplate, const LineFields &fields) {
 }
 
 Problem templateProblem(const QString &lineTemplate, const QStringList &known, bool severalLines) {
+    if (lineTemplate.size() > TemplateLengthLimit)
+        return QStringLiteral("文面が長すぎます（%1 文字）。%2 文字までにしてください。")
+            .arg(lineTemplate.size())
+            .arg(TemplateLengthLimit);
+    if (const Problem problem = characterProblem(lineTemplate))
+        return problem;
     const Pieces pieces = piecesOf(lineTemplate);
     if (!severalLines && pieces.lines.size() > 1)
         return QStringLiteral("この文面は一行です。改行は入れられません。");

@@ -18,6 +18,11 @@ using LineFields = QHash<QString, QString>;
 // goals disappears from a post without goals; the lines are joined by CR LF.
 QString composeLine(const QString &lineTemplate, const LineFields &fields);
 
-// What keeps `lineTemplate` from being used, if anything: a field not among `known`, a "{" that
-// is never closed, or a line break in a template that is one line.
+// The longest template, in UTF-16 code units: a line, or a post of several, is far shorter.
+constexpr int TemplateLengthLimit = 1000;
+
+// What keeps `lineTemplate` from being used, if anything: more than TemplateLengthLimit
+// characters, a control character other than a line break, half of a surrogate pair alone, a
+// field not among `known`, a "{" that is never closed, or a line break in a template that is
+// one line.
 Problem templateProblem(const QString &lineTemplate, const QStringList &known, bool severalLines);

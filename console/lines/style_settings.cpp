@@ -23,51 +23,57 @@ constexpr ChoiceName ChoiceNames[] = {
     {StyleChoice::Own, QLatin1String("custom")},
 };
 
-QString fileName(const QSettings &settings) {
-    return QDir::toNativeSeparators(settings.fileName());
+QString fileName() {
+    return QDir::toNativeSeparators(SharedSettings::instance().path());
 }
 
 // The chosen style; a name that is none of the three is "記述どおり", and the problem says so.
-StyleChoice readChoice(const QSettings &settings, QStringList &problems) {
-    const QVariant value = settings.value(StyleKey);
-    if (!value.isValid())
+StyleChoice readChoice(const SettingsSnapshot &settings, QStringList &problems) {
+    const IniValue value = settings.value(StyleKey);
+    if (value.form == IniValue::Form::Missing)
         return StyleChoice::Written;
     for (const ChoiceName &named : ChoiceNames) {
-        if (value.typeId() == QMetaType::QString && value.toString() == named.name)
+        if (value.form == IniValue::Form::Text && value.text == named.name)
             return named.choice;
     }
-    problems.append(QStringLiteral("設定ファイル「%1」の %2「%3」は文面の名前ではないため、"
-                                   "「%4」の文面を使います。")
-                        .arg(fileName(settings), StyleKey,
-                             quotedText(value.toStringList().join(u',')),
-                             styleName(StyleChoice::Written)));
+    problems.append(
+        QStringLiteral("設定ファイル「%1」の %2「%3」は文面の名前ではないため、"
+                       "「%4」の文面を使います。")
+            .arg(fileName(), StyleKey, quotedText(value.text), styleName(StyleChoice::Written)));
     return StyleChoice::Written;
+}
+
+// What keeps `value` from being used as the template of `info`, if anything.
+Problem valueProblem(const IniValue &value, const LineTemplateInfo &info) {
+    if (value.form != IniValue::Form::Text)
+        return QStringLiteral("一つの文字列ではありません。");
+    if (!value.wellFormed)
+        return QStringLiteral("UTF-8 として読めないバイトがあります。");
+    return templateProblem(value.text, info.fields, info.severalLines);
 }
 
 // The own template of `info`; one that cannot be used is the written one, and the problem says
 // why.
-QString readTemplate(const QSettings &settings, const LineTemplateInfo &info,
+QString readTemplate(const SettingsSnapshot &settings, const LineTemplateInfo &info,
                      QStringList &problems) {
     const QString written = writtenStyle().text(info.kind);
-    const QVariant value = settings.value(info.key);
-    if (!value.isValid())
+    const IniValue value = settings.value(info.key);
+    if (value.form == IniValue::Form::Missing)
         return written;
-    const Problem problem = value.typeId() != QMetaType::QString
-                                ? Problem(QStringLiteral("一つの文字列ではありません。"))
-                                : templateProblem(value.toString(), info.fields, info.severalLines);
+    const Problem problem = valueProblem(value, info);
     if (!problem)
-        return value.toString();
-    problems.append(QStringLiteral("設定ファイル「%1」の自分の文面 %2（%3）は使えません。%4"
-                                   "この行は「%5」の文面を使います。")
-                        .arg(fileName(settings), info.key, info.label, *problem,
-                             styleName(StyleChoice::Written)));
+        return value.text;
+    problems.append(
+        QStringLiteral("設定ファイル「%1」の自分の文面 %2（%3）は使えません。%4"
+                       "この行は「%5」の文面を使います。")
+            .arg(fileName(), info.key, info.label, *problem, styleName(StyleChoice::Written)));
     return written;
 }
 
 } // namespace
 
 ReadLineStyles readLineStyles() {
-    const QSettings settings = sharedSettings();
+    const SettingsSnapshot settings = SharedSettings::instance().read();
     ReadLineStyles read;
     QStringList problems;
     read.styles.chosen = readChoice(settings, problems);
@@ -78,23 +84,18 @@ ReadLineStyles readLineStyles() {
     return read;
 }
 
-Problem writeLineStyles(const LineStyles &styles) {
-    QSettings settings = sharedSettings();
+bool writeLineStyles(const LineStyles &styles) {
+    QList<IniChange> changes;
     for (const ChoiceName &named : ChoiceNames) {
         if (named.choice == styles.chosen)
-            settings.setValue(StyleKey, QString(named.name));
+            changes.append({StyleKey, QString(named.name)});
     }
     for (const LineTemplateInfo &info : lineTemplates()) {
         const QString &text = styles.own.text(info.kind);
         if (text == writtenStyle().text(info.kind))
-            settings.remove(info.key);
+            changes.append({info.key, std::nullopt});
         else
-            settings.setValue(info.key, text);
+            changes.append({info.key, text});
     }
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
-        return std::nullopt;
-    return QStringLiteral("設定ファイル「%1」に文面の設定を保存できませんでした。"
-                          "この設定は Kicktalk を閉じるまで使います。")
-        .arg(fileName(settings));
+    return SharedSettings::instance().change(changes);
 }

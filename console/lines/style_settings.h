@@ -14,10 +14,11 @@ struct ReadLineStyles {
 };
 
 // Reads the line styles. A style name that is not one of the three falls back to "記述どおり",
-// and so does each own template that cannot be used (not a text, a field unknown, a line break
-// in a line of one line); the problem says so, naming the file and the key. A template the file
-// does not hold is the written one.
+// and so does each own template that cannot be used (not a text, bytes that are no UTF-8, or
+// what templateProblem refuses); the problem says so, naming the file and the key. A template
+// the file does not hold is the written one.
 ReadLineStyles readLineStyles();
 
-// Keeps the line styles in the file; a problem names the file when they could not be written.
-Problem writeLineStyles(const LineStyles &styles);
+// Keeps the line styles in the file; true when they are written now. A problem is told by the
+// shared settings, which write them as soon as they can.
+bool writeLineStyles(const LineStyles &styles);

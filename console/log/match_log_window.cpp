@@ -3,11 +3,10 @@
 #include "common/files/safe_save.h"
 #include "common/result.h"
 #include "common/text/line_breaks.h"
+#include "console/log/clipboard_copy.h"
 #include "console/log/match_log.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListView>
 #include <QPushButton>
@@ -81,7 +80,7 @@ template <typename Slot> void MatchLogWindow::addShortcut(QKeySequence keys, Slo
 void MatchLogWindow::copyCurrent() {
     const QModelIndex current = m_view->currentIndex();
     if (current.isValid() && current.data(MatchLog::StandsRole).toBool())
-        QGuiApplication::clipboard()->setText(current.data(MatchLog::TextRole).toString());
+        copyToClipboard(current.data(MatchLog::TextRole).toString());
 }
 
 void MatchLogWindow::copySelected() {
@@ -93,7 +92,7 @@ void MatchLogWindow::copySelected() {
             text += row.data(MatchLog::TextRole).toString() + crLf();
     }
     if (!text.isEmpty())
-        QGuiApplication::clipboard()->setText(text);
+        copyToClipboard(text);
 }
 
 void MatchLogWindow::save() {

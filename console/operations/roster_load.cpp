@@ -1,6 +1,7 @@
 #include "console/operations/roster_load.h"
 
 #include "common/app/dialogs.h"
+#include "common/files/shared_settings.h"
 #include "common/roster/roster_file.h"
 #include "common/roster/roster_folder.h"
 
@@ -14,6 +15,12 @@ namespace {
 static_assert(NameRows == RosterSize, "a roster fills every name cell of a side");
 
 const QString FirstDialog = QStringLiteral("CommonDialog1");
+const QString HomeRosterKey = QStringLiteral("homeRoster");
+const QString AwayRosterKey = QStringLiteral("awayRoster");
+
+const QString &rosterKey(Side side) {
+    return side == Side::Home ? HomeRosterKey : AwayRosterKey;
+}
 const QString AwayRetryDialog = QStringLiteral("CommonDialog2");
 
 QString chooseIn(Dialogs &dialogs, const QString &dialogName, const QString &offered) {
@@ -50,8 +57,13 @@ QString askForFile(Dialogs &dialogs, const QString &homeRoster) {
     return askAgain(dialogs, FirstDialog, homeRoster);
 }
 
-void loadRoster(MatchSheet &sheet, Side side, Dialogs &dialogs, QString &sideRoster) {
-    const QString path = chooseRoster(side, dialogs, sideRoster);
+QString lastRoster(Side side) {
+    const IniValue last = SharedSettings::instance().value(rosterKey(side));
+    return last.form == IniValue::Form::Text && last.wellFormed ? last.text : QString();
+}
+
+void loadRoster(MatchSheet &sheet, Side side, Dialogs &dialogs) {
+    const QString path = chooseRoster(side, dialogs, lastRoster(side));
     if (path.isEmpty())
         return;
     const Result<RosterValues> roster = readRosterFile(path);
@@ -67,5 +79,5 @@ void loadRoster(MatchSheet &sheet, Side side, Dialogs &dialogs, QString &sideRos
     for (int row = 0; row < NameRows; ++row)
         cells.names[row]->setText((roster.value())[row]);
     rememberRosterFolder(path);
-    sideRoster = path;
+    SharedSettings::instance().setValue(rosterKey(side), path);
 }

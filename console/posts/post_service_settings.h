@@ -15,5 +15,6 @@ struct ReadPostService {
 // which the problem tells, naming the file and the key.
 ReadPostService readPostService();
 
-// Keeps the service in the file; a problem names the file when it could not be written.
-Problem writePostService(PostService service);
+// Keeps the service in the file; true when it is written now. A problem is told by the shared
+// settings, which write it as soon as they can.
+bool writePostService(PostService service);

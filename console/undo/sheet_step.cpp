@@ -1,6 +1,7 @@
 #include "console/undo/sheet_step.h"
 
 #include "common/controls/box_text.h"
+#include "console/log/clipboard_copy.h"
 #include "console/side_columns.h"
 
 #include <QComboBox>
@@ -123,12 +124,14 @@ QList<SheetPlace> namePlaces(const MatchSheet &sheet, Side side) {
 }
 
 SheetStep::SheetStep(MatchSheet &sheet, const QString &name, QList<Change> changes,
-                     ListTail<StoryEntry> told, ListTail<LogEntry> copied)
+                     ListTail<StoryEntry> told, ListTail<LogEntry> copied,
+                     std::optional<QString> line)
     : UndoStep(name)
     , m_sheet(sheet)
     , m_changes(std::move(changes))
     , m_told(std::move(told))
-    , m_copied(std::move(copied)) {}
+    , m_copied(std::move(copied))
+    , m_line(std::move(line)) {}
 
 void SheetStep::takeBack() {
     for (auto change = m_changes.crbegin(); change != m_changes.crend(); ++change)
@@ -137,6 +140,8 @@ void SheetStep::takeBack() {
         m_told.putBefore(*m_sheet.story);
     if (m_copied.changed())
         m_sheet.log->takeBack(m_copied);
+    if (m_line)
+        takeOffClipboard(*m_line);
 }
 
 void SheetStep::makeAgain() {
@@ -146,6 +151,8 @@ void SheetStep::makeAgain() {
         m_told.putAfter(*m_sheet.story);
     if (m_copied.changed())
         m_sheet.log->makeAgain(m_copied);
+    if (m_line)
+        takeOffClipboard(*m_line);
 }
 
 std::unique_ptr<SheetStep> captureStep(MatchSheet &sheet, const QString &name,
@@ -157,6 +164,7 @@ std::unique_ptr<SheetStep> captureStep(MatchSheet &sheet, const QString &name,
     const qsizetype lastCopy = sheet.log ? sheet.log->entries().size() - 1 : 0;
     auto copied = ListTail<LogEntry>::of(sheet.log ? sheet.log->entries() : LogEntries(),
                                          firstCopy.value_or(lastCopy));
+    const quint64 copies = copiesMade();
     operation();
     QList<SheetStep::Change> changes;
     for (qsizetype i = 0; i < places.size(); ++i) {
@@ -175,6 +183,9 @@ std::unique_ptr<SheetStep> captureStep(MatchSheet &sheet, const QString &name,
     }
     if (sheet.log)
         copied.noteAfter(sheet.log->entries());
+    std::optional<QString> line;
+    if (copiesMade() != copies)
+        line = lastCopiedText();
     return std::make_unique<SheetStep>(sheet, name, std::move(changes), std::move(told),
-                                       std::move(copied));
+                                       std::move(copied), std::move(line));
 }

@@ -62,7 +62,8 @@ QList<SheetPlace> namePlaces(const MatchSheet &sheet, Side side);
 // One step on the undo stack: the places an operation changed, each with what it held before
 // and after, and what it told the story and copied into the match log. Undo writes the befores,
 // takes its entries out of the story and marks what it copied as undone; redo puts all of it
-// back. Neither re-reads a cell, composes a line or copies to the clipboard.
+// back. Both take the line it copied off the clipboard while the console's copy of it stands
+// there, and neither re-reads a cell, composes a line or copies to the clipboard.
 class SheetStep : public UndoStep {
 public:
     struct Change {
@@ -71,9 +72,11 @@ public:
         PlaceValue after;
     };
 
-    // `told` and `copied` are what the operation did to the story and the log, if anything.
+    // `told` and `copied` are what the operation did to the story and the log, if anything,
+    // and `line` what it put on the clipboard last.
     SheetStep(MatchSheet &sheet, const QString &name, QList<Change> changes,
-              ListTail<StoryEntry> told = {}, ListTail<LogEntry> copied = {});
+              ListTail<StoryEntry> told = {}, ListTail<LogEntry> copied = {},
+              std::optional<QString> line = std::nullopt);
 
 protected:
     void takeBack() override;
@@ -84,6 +87,7 @@ private:
     QList<Change> m_changes;
     ListTail<StoryEntry> m_told;
     ListTail<LogEntry> m_copied;
+    std::optional<QString> m_line;
 };
 
 // Runs `operation`, which changes nothing on the sheet outside `places`, and gives back the step

@@ -1,6 +1,7 @@
 ; The Windows installer of Kicktalk and Rosterpad, made by scripts/windows/package.sh:
-;   makensis -INPUTCHARSET UTF8 -DVERSION=… -DSIZE_KB=… -DICON=… -DWIZARD=… -DFILES=… -DOUTFILE=…
-;     installer.nsi
+;   makensis -INPUTCHARSET UTF8 -DVERSION=… -DSIZE_KB=… -DMAKER=… -DCOPYRIGHT=… -DICON=… -DWIZARD=…
+;     -DFILES=… -DOUTFILE=… installer.nsi
+; MAKER and COPYRIGHT are the maker's name and the copyright line of the licence.
 ; A per-user install: no administrator prompt, the programs under the user's own programs
 ; folder, the Start-menu shortcuts and the uninstall entry in the user's part of the registry.
 ; Uninstalling removes exactly the files it installed, so rosters, settings and recovery files
@@ -16,13 +17,14 @@ SetCompressor /SOLID lzma
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kicktalk"
 !define KICKTALK_LINK "$SMPROGRAMS\Kicktalk 実況コンソール.lnk"
 !define ROSTERPAD_LINK "$SMPROGRAMS\Rosterpad メンバー表.lnk"
-!define COPYRIGHT "Copyright (c) 2026 Kicktalk contributors"
+; Both programs, as the uninstall list and the installer's pages name them.
+!define PRODUCT "Kicktalk と Rosterpad"
 
 Name "Kicktalk ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\Kicktalk"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
-BrandingText "Kicktalk と Rosterpad ${VERSION}"
+BrandingText "${PRODUCT} ${VERSION}"
 ; In full-width kana like the rest; the buttons are made wide enough below.
 UninstallButtonText "アンインストール(&U)"
 ShowInstDetails show
@@ -30,10 +32,10 @@ ShowUninstDetails show
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=1041 "ProductName" "Kicktalk"
-VIAddVersionKey /LANG=1041 "FileDescription" "Kicktalk と Rosterpad のセットアップ"
+VIAddVersionKey /LANG=1041 "FileDescription" "${PRODUCT} のセットアップ"
 VIAddVersionKey /LANG=1041 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1041 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1041 "CompanyName" "Kicktalk developers"
+VIAddVersionKey /LANG=1041 "CompanyName" "${MAKER}"
 VIAddVersionKey /LANG=1041 "LegalCopyright" "${COPYRIGHT}"
 
 !define MUI_ICON "${ICON}"
@@ -236,9 +238,9 @@ Section "Install"
   CreateShortcut "${KICKTALK_LINK}" "$INSTDIR\kicktalk.exe"
   CreateShortcut "${ROSTERPAD_LINK}" "$INSTDIR\rosterpad.exe"
 
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Kicktalk 実況コンソール ${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT} ${VERSION}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "Kicktalk developers"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${MAKER}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\kicktalk.exe"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'

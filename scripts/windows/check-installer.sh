@@ -1,8 +1,10 @@
 #!/bin/bash
 # Checks the Windows installer and the zip under Wine, in a Wine prefix of its own: the
-# installer's branding is the programs' own; a silent install (/S) puts both programs, the
-# readme and licences, the Start-menu shortcuts (starting in the programs' folder) and the
-# uninstall entry in place for the user, the same files as the zip holds; both installed
+# installer's branding is the programs' own, and it, the programs' version resources, the
+# uninstall entry (which names both programs) and the licences name the maker as LICENSE does;
+# LICENSE.txt lists the options Qt was configured with; a silent install (/S) puts both
+# programs, the readme and licences, the Start-menu shortcuts (starting in the programs' folder)
+# and the uninstall entry in place for the user, the same files as the zip holds; both installed
 # programs open their windows on the X display named by DISPLAY; a running Kicktalk stops a
 # silent install and a running Rosterpad a silent uninstall, which change nothing; a silent
 # uninstall removes all of it and leaves a roster the user saved in the programs' folder.
@@ -51,6 +53,18 @@ utf16() { printf '%s' "$1" | iconv -f UTF-8 -t UTF-16LE | hex; }
 [[ $texts == *"$(utf16 'Kicktalk と Rosterpad ')"* ]] || fail "the installer has not the programs' branding"
 [[ $texts != *"$(utf16 'Nullsoft Install System')"* ]] || fail "the installer shows NSIS's branding"
 
+maker=$(sed -n 's/^Copyright (c) [0-9]* //p' "$here/LICENSE" | head -n1)
+[ -n "$maker" ] || fail "LICENSE names no maker"
+# A version resource holds its texts in UTF-16: the maker's name and no other.
+expect_maker_in_version() {
+  local version
+  version=$(wrestool -x --raw --type=16 "$1" 2>/dev/null | hex)
+  [[ $version == *"$(utf16 CompanyName)"*"$(utf16 "$maker")"* ]] ||
+    fail "the version resource of $(basename "$1") names another maker than $maker"
+}
+note "the maker is $maker everywhere"
+expect_maker_in_version "$setup"
+
 note "silent install"
 wine "$setup" /S || fail "the installer ended with status $?"
 wineserver --wait
@@ -59,6 +73,18 @@ for file in kicktalk.exe rosterpad.exe uninstall.exe Qt6Core.dll platforms/qwind
   [ -f "$folder/$file" ] || fail "no $file in $folder"
 done
 wine reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "no uninstall entry $key"
+# The entry as a .reg file, in UTF-16 whatever the prefix's code page.
+wine reg export "$key" "$(winepath -w "$scratch/entry.reg" 2>/dev/null)" /y >/dev/null 2>&1 ||
+  fail "cannot read the uninstall entry $key"
+entry=$(iconv -f UTF-16 -t UTF-8 "$scratch/entry.reg" | tr -d '\r')
+display_name=$(sed -n 's/^"DisplayName"="\(.*\)"$/\1/p' <<<"$entry")
+[[ $display_name == *Kicktalk* && $display_name == *Rosterpad* ]] ||
+  fail "the uninstall entry is called '$display_name', not after both programs"
+grep -qxF "\"Publisher\"=\"$maker\"" <<<"$entry" ||
+  fail "the uninstall entry's publisher is not $maker: $(grep '^"Publisher"' <<<"$entry")"
+for program in kicktalk rosterpad; do
+  expect_maker_in_version "$folder/$program.exe"
+done
 
 # The folder a shortcut starts its program in: the working-folder string of the shell link
 # format, after the 76-byte header, the item ID list, the link info and the name and relative
@@ -90,6 +116,11 @@ for text in README.txt LICENSE.txt; do
   [ "$(tail -c 2 "$folder/$text" | hex)" = 0d0a ] || fail "$text does not end with CR LF"
   unzip -p "$zip" "Kicktalk/$text" | cmp -s - "$folder/$text" || fail "the zip's $text differs"
 done
+grep -qF "$(grep -m1 '^Copyright (c) ' "$here/LICENSE")"$'\r' "$folder/LICENSE.txt" ||
+  fail "LICENSE.txt lacks the copyright line of LICENSE"
+while read -r option; do
+  grep -qxF "  $option"$'\r' "$folder/LICENSE.txt" || fail "LICENSE.txt does not list Qt's $option"
+done < <(grep -v -e '^#' -e '^$' "$here/scripts/windows/qt-options.txt")
 unzip -Z1 "$zip" | grep -v '/$' | sort >"$scratch/zipped"
 (cd "$folder/.." && find Kicktalk -type f ! -name uninstall.exe | sort) >"$scratch/installed"
 diff "$scratch/zipped" "$scratch/installed" >&2 || fail "the zip and the installer hold other files"

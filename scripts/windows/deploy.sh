@@ -28,7 +28,9 @@ find "$dist" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --s
 
 # Writes a text of packaging/windows as Notepad reads Japanese: UTF-8 with a byte order mark and
 # CR LF line ends. A line "@INSERT <file>@" stands for that file (named from the source root unless
-# absolute), and @…_VERSION@ for the version of the Debian source package that the files come from.
+# absolute), a line "@LINES <file>@" for its lines but its comments and blank lines, each indented
+# by two blanks, and @…_VERSION@ for the version of the Debian source package that the files come
+# from.
 source_version() { dpkg-query -W -f='${source:Version}' "$1"; }
 qt_version=$(source_version qt6-base-dev-tools)
 # gcc-mingw-w64's binaries are versioned <gcc-12's version>+<its own version>.
@@ -45,14 +47,17 @@ windows_text() { # source, target
       printf "%s\r\n", line
     }
     BEGIN { printf "\357\273\277" }
-    /^@INSERT .*@$/ {
-      path = substr($0, 9, length($0) - 9)
+    function insert(path, indent, skip_comments) {
       if (path !~ /^\//) path = root "/" path
-      while ((status = (getline line < path)) > 0) put(line)
+      while ((status = (getline line < path)) > 0) {
+        if (skip_comments && (line ~ /^#/ || line ~ /^[[:space:]]*$/)) continue
+        put(indent line)
+      }
       if (status < 0) { print "cannot read " path > "/dev/stderr"; exit 1 }
       close(path)
-      next
     }
+    /^@INSERT .*@$/ { insert(substr($0, 9, length($0) - 9), "", 0); next }
+    /^@LINES .*@$/ { insert(substr($0, 8, length($0) - 8), "  ", 1); next }
     {
       gsub(/@QT_VERSION@/, qt)
       gsub(/@QT_UPSTREAM_VERSION@/, qt_upstream)

@@ -7,7 +7,8 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "$1" && pwd)
 dist=$(cd "$2" && pwd)
 out=$(cd "$3" && pwd)
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+version=$(cached CMAKE_PROJECT_VERSION)
 
 zip=$out/kicktalk-$version-windows-x64.zip
 rm -f "$zip"
@@ -57,6 +58,7 @@ convert -size 164x314 gradient:'#3d9e56-#1e6530' \
 size=$(du -sk "$dist" | cut -f1)
 setup=$out/kicktalk-$version-setup.exe
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSIZE_KB="$size" \
+  -DMAKER="$(cached KICKTALK_MAKER)" -DCOPYRIGHT="$(cached KICKTALK_COPYRIGHT)" \
   -DICON="$build/packaging/windows/kicktalk.ico" -DWIZARD="$wizard" -DFILES="$files" \
   -DOUTFILE="$setup" "$here/packaging/windows/installer.nsi"
 ls -l "$zip" "$setup" | awk '{ print $5, $NF }'

@@ -2,9 +2,10 @@
 # Builds qtbase for 64-bit Windows once and prints the folder it is installed in:
 #   scripts/windows/qt.sh <work folder>
 # The source is Debian's own qt6-base, of the same version as the host tools (moc, rcc, uic)
-# that the cross build runs from /usr. The install is kept under ~/.cache, named for a hash of
-# this script, the toolchain file and the versions of the compilers, the host tools and the
-# source, so that a second run finds it and takes seconds.
+# that the cross build runs from /usr, configured with the options of qt-options.txt. The
+# install is kept under ~/.cache, named for a hash of this script, the options, the toolchain
+# file and the versions of the compilers, the host tools and the source, so that a second run
+# finds it and takes seconds.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 work=$1
@@ -14,7 +15,7 @@ work=$(cd "$work" && pwd)
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 key=$(
   {
-    cat "$here/qt.sh" "$here/toolchain.cmake"
+    cat "$here/qt.sh" "$here/qt-options.txt" "$here/toolchain.cmake"
     x86_64-w64-mingw32-gcc-posix --version
     x86_64-w64-mingw32-g++-posix --version
     dpkg-query -W -f='${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-common
@@ -38,27 +39,15 @@ if [ ! -f "$source/.complete-$version" ]; then
   touch "$source/.complete-$version"
 fi
 
-# Only what the two programs and their tests use. Debian's dfsg tarball lacks the wintab
-# headers (so no tablet events), and without Direct2D qwindows.dll fails to link unless
-# DirectWrite 3 is off too.
 build=$work/qt-build
 rm -rf "$build" "$prefix.partial"
+# shellcheck disable=SC2046 # one option a word
 cmake -S "$source/qtbase" -B "$build" -G Ninja >&2 \
   -DCMAKE_TOOLCHAIN_FILE="$here/toolchain.cmake" \
-  -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX="$prefix.partial" \
   -DQT_HOST_PATH=/usr \
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DBUILD_SHARED_LIBS=ON \
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-  -DINPUT_opengl=no \
-  -DFEATURE_testlib=ON \
-  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF \
-  -DFEATURE_xml=OFF -DFEATURE_printsupport=OFF -DFEATURE_icu=OFF -DFEATURE_pkg_config=OFF \
-  -DFEATURE_jpeg=OFF -DFEATURE_zstd=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
-  -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
-  -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF \
-  -DFEATURE_tabletevent=OFF -DFEATURE_directwrite3=OFF
+  $(grep -v -e '^#' -e '^$' "$here/qt-options.txt")
 cmake --build "$build" -j "$(nproc)" >&2
 cmake --install "$build" >&2
 mv "$prefix.partial" "$prefix"

@@ -14,11 +14,25 @@ kt_rect() {
     [ -n "$rect" ] || fail "Kicktalk has no control $1"
 }
 
+# Screen pixels from twips of the client area, at the window's zoom and the display's scaling,
+# as the client area's width on the screen shows them (15 twips a pixel at 100 %).
+kt_screen_x() { echo $((kt_ox + $1 * kt_shown_width / ${kt_client% *})); }
+kt_screen_y() { echo $((kt_oy + $1 * kt_shown_width / ${kt_client% *})); }
+
+# Sets `sx`, `sy`, `sright` and `sbottom` to the edges of a control on the screen.
+kt_screen_rect() {
+    kt_rect "$1"
+    local left top width height
+    read -r left top width height <<<"$rect"
+    sx=$(kt_screen_x "$left")
+    sy=$(kt_screen_y "$top")
+    sright=$(kt_screen_x $((left + width)))
+    sbottom=$(kt_screen_y $((top + height)))
+}
+
 # Sets `px` and `py` to the screen point where a control is clicked: its middle, or for an
 # option button its round mark (a click beside the caption does not select it), or for the
-# period box the left of its edit field, away from the arrow. Twips become pixels at the
-# window's zoom and the display's scaling, as the client area's width on the screen shows them
-# (15 twips a pixel at 100 %).
+# period box the left of its edit field, away from the arrow.
 kt_point() {
     kt_rect "$1"
     local left top width height x
@@ -28,8 +42,28 @@ kt_point() {
     Combo1) x=$((left + 180)) ;;
     *) x=$((left + width / 2)) ;;
     esac
-    px=$((kt_ox + x * kt_shown_width / ${kt_client% *}))
-    py=$((kt_oy + (top + height / 2) * kt_shown_width / ${kt_client% *}))
+    px=$(kt_screen_x "$x")
+    py=$(kt_screen_y $((top + height / 2)))
+}
+
+# kt_expect_drawn CONTROL...: each box shows its text on the screen. A font that draws nothing
+# leaves the inside of the box, within its frame (for the period box, left of its arrow), in its
+# one background colour.
+kt_expect_drawn() {
+    local name
+    for name in "$@"; do
+        wait_until "$wait_long" "text drawn in $name" kt_drawn "$name"
+    done
+}
+kt_drawn() {
+    local inset=3 right
+    kt_screen_rect "$1"
+    right=$sright
+    [ "$1" != Combo1 ] || right=$(((sx + sright) / 2))
+    screen_colours $((sx + inset)) $((sy + inset)) $((right - sx - 2 * inset)) \
+        $((sbottom - sy - 2 * inset))
+    seen="$colours colours"
+    [ "$colours" -gt 1 ]
 }
 
 kt_click() {
@@ -59,11 +93,17 @@ start_kicktalk() {
     kt_clock_from_ms=$kt_started_ms
     kt_clock_to_ms=$kt_shown_ms
     window_geometry "$kt_win"
-    kt_ox=$X
-    kt_shown_width=$WIDTH
-    kt_oy=$((Y + HEIGHT - (${kt_client#* } * WIDTH + ${kt_client% *} / 2) / ${kt_client% *}))
+    kt_client_on_screen "$X" "$Y" "$WIDTH" "$HEIGHT"
     xdotool mousemove $((kt_ox + 5)) $((kt_oy + 5))
     focus_window "$kt_win"
+}
+
+# kt_client_on_screen X Y WIDTH HEIGHT: the window's client area (its menu bar and the layout's
+# area below it) stands there on the screen; sets kt_ox, kt_oy and kt_shown_width.
+kt_client_on_screen() {
+    kt_ox=$1
+    kt_shown_width=$3
+    kt_oy=$(($2 + $4 - (${kt_client#* } * $3 + ${kt_client% *} / 2) / ${kt_client% *}))
 }
 
 # Checks that Kicktalk's window is captioned Kicktalk and holds, below a menu bar, a client

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Mistakes put right from the keyboard on the real window: a mis-clicked red card, a double goal
-# and a stray Kick Off, each taken back with Ctrl+Z without touching a cell; the event kinds
+# (its line taken off the clipboard, another program's text left there) and a stray Kick Off,
+# each taken back with Ctrl+Z without touching a cell; the event kinds
 # chosen with Alt+number; and Ctrl+Y in a name cell redoing the typing there, not an operation
 # (on X11 Qt's text boxes let Ctrl+Y through unless the window claims it for them).
 here=$(dirname "$0")
@@ -22,11 +23,16 @@ kt_expect_report "goal on the button brought back" "1st  @C  Away  Ito  ゴ～�
     kt_click 'Command2(2)'
 kt_expect_cell 'Text4(2)' '1'
 
-note "a goal recorded twice, the second taken back"
+note "a goal recorded twice, the second taken back, and its line off the clipboard"
 kt_clicks 'Command1(0)' 'Command1(0)'
 xdotool key ctrl+z # the focus stays on the clicked button
 kt_expect_cell 'Text2(0)' '1'
+wait_until "$wait_long" "the undone goal's line off the clipboard" selection_is clipboard ''
 kt_expect_report "status after the undone goal" "1st  @C $crlf""Home FC 1-1 Away" kt_click Command3
+own_selection clipboard 'copied elsewhere'
+xdotool key ctrl+z # the status report
+kt_expect_cell 'Text2(0)' '1'
+selection_is clipboard 'copied elsewhere' || fail "undo took another program's text: '$seen'"
 
 note "a stray Kick Off, taken back: the clock counts on from the real kick-off"
 clock_past_six() {

@@ -36,6 +36,13 @@ fail() {
 
 screenshot() { import -window root "$out/$1.png" 2>/dev/null || true; }
 
+# screen_colours X Y WIDTH HEIGHT: sets `colours` to the number of colours in that rectangle of
+# the screen, 1 where nothing is drawn on a plain background.
+screen_colours() {
+    colours=$(import -window root -crop "${3}x${4}+${1}+${2}" +repage png:- 2>/dev/null |
+        identify -format '%k' - 2>/dev/null) || colours=0
+}
+
 finish() {
     local status=$?
     set +e

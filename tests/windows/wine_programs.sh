@@ -1,11 +1,14 @@
 # shellcheck shell=bash
 # The Windows programs of the portable folder under Wine, driven by the same helpers as the
 # Linux programs: sourced after lib.sh, it sources console.sh and rosterpad.sh and replaces the
-# few helpers that differ on Windows. ctest passes WINDOWS_DIST, the suite WINEPREFIX
-# (scripts/windows/wine.sh).
+# few helpers that differ on Windows. ctest passes WINDOWS_DIST, the suite WINEPREFIX and
+# KICKTALK_WINE_LOCALE (scripts/windows/wine.sh).
 : "${WINDOWS_DIST:?WINDOWS_DIST names the portable folder to test}"
 : "${WINEPREFIX:?WINEPREFIX names the Wine prefix made by scripts/windows/wine.sh}"
+: "${KICKTALK_WINE_LOCALE:?KICKTALK_WINE_LOCALE names the locale the Wine prefix was made in}"
 command -v wine >/dev/null || fail "wine is missing (scripts/windows/packages.sh installs it)"
+# Wine runs in the prefix's locale, which is the Windows programs' language, not lib.sh's.
+export LC_ALL=$KICKTALK_WINE_LOCALE LANG=$KICKTALK_WINE_LOCALE
 
 # Files the programs keep for the user start empty, as lib.sh's XDG folders do on Linux.
 rm -rf "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Kicktalk" \

@@ -1,8 +1,9 @@
 #!/bin/bash
-# The Windows programs under Wine, as a commentator uses them: Kicktalk opens with its layout,
-# Rosterpad saves a roster through the Windows save dialog with the bytes the Linux build
-# writes, Kicktalk loads it through the Windows open dialog into all 25 cells, and a goal line
-# lands on the clipboard code point for code point.
+# The Windows programs under Wine, as a commentator uses them: Kicktalk opens with its layout and
+# draws the texts of its boxes, Rosterpad saves a roster through the Windows save dialog with the
+# bytes the Linux build writes (under the name typed where it has an extension of its own),
+# Kicktalk loads it through the Windows open dialog into all 25 cells, and a goal line lands on
+# the clipboard code point for code point.
 here=$(dirname "$0")
 . "$here/../e2e/lib.sh"
 . "$here/wine_programs.sh"
@@ -38,11 +39,17 @@ wait_until "$wait_long" "the saved file $roster.txt" test -f "$roster.txt"
     printf '\x93\x8c\x8b\x9e\x82\x65\x82\x62\r\n'         # 東京ＦＣ
 } >"$out/expected.txt"
 expect_bytes "the saved roster" "$roster.txt" "$out/expected.txt"
+# A name typed with an extension of its own is saved as typed.
+rp_save "$out/files/away.csv"
+wait_until "$wait_long" "the saved file away.csv" test -f "$out/files/away.csv"
+expect_bytes "the roster saved as away.csv" "$out/files/away.csv" "$out/expected.txt"
+[ ! -e "$out/files/away.csv.txt" ] || fail "the roster was saved as away.csv.txt"
 close_rosterpad
 
 note "Kicktalk: one window captioned Kicktalk, client area 660 x 515 at 100, 80"
 start_kicktalk
 expect_console_window
+kt_expect_drawn Combo1 Text10
 
 note "loading the roster into the home side through the Windows open dialog"
 kt_click Command5

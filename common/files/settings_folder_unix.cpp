@@ -1,0 +1,7 @@
+#include "common/files/settings_folder.h"
+
+#include <QStandardPaths>
+
+QString userSettingsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
