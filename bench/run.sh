@@ -11,6 +11,7 @@
 #     least X program that owns the clipboard on a button release (clipboard_floor.cpp);
 #   - one player event, click to new clipboard text, inside the program on the real window, also
 #     with a long match log or many steps on the undo stack; undo and redo; restoring a full match;
+#     the full-time post of a match with a long story (goal: under a second with 100,000 entries);
 #   - Rosterpad's message for a preview of 20,000 lines that code page 932 cannot hold;
 #   - the match clock against the monotonic clock, with no load added and with a busy loop on
 #     every core.
@@ -36,7 +37,8 @@ done
 # Only what runs below: the tests, if the folder builds them, are left for ./test.sh.
 targets=()
 for target in kicktalk rosterpad floor_window layout_floor startup_probe paste_probe \
-  clipboard_floor match_fixture bench_click bench_restore bench_unwritable clock_accuracy; do
+  clipboard_floor match_fixture bench_click bench_restore bench_posts bench_unwritable \
+  clock_accuracy; do
   targets+=(--target "$target")
 done
 "$here/scripts/build.sh" "$here/build" -DKICKTALK_BENCH=ON "${targets[@]}" >/dev/null
@@ -237,6 +239,12 @@ bench() { # program, heading
 bench bench_click \
   "One player event, click to new clipboard text and recovery file, on the real window"
 bench bench_restore "Restoring a full match from its recovery file"
+bench bench_posts "試合終了 of a match with a long story, split for X and copied"
+# The goal, on the mean of the longest story's row.
+posts_ms=$(sed -n 's/^QINFO  : .*(100,000-entry story) \([0-9.]*\) ms per .*/\1/p' \
+  "$work/bench_posts")
+awk -v ms="$posts_ms" 'BEGIN { printf "  goal: under 1 s with a 100,000-entry story: %s\n",
+  (ms != "" && ms < 1000) ? "met" : "not met" }'
 bench bench_unwritable "Rosterpad's refusal of 20,000 lines that Shift_JIS cannot hold"
 
 echo "Match clock over $clock_minutes minutes, no load added (load average $(load))"

@@ -12,25 +12,10 @@ bool isColon(QChar c) {
     return narrowed(c) == u':';
 }
 
-// A half-width or full-width digit's value, or -1.
-int digitValue(QChar c) {
-    const char16_t digit = narrowed(c);
-    return digit >= u'0' && digit <= u'9' ? digit - u'0' : -1;
-}
-
-// The number a run of digits stands for; nothing when it is empty or holds anything else. A
-// run too long for any clock reads as more than HighestClockMinutes.
+// The number a run of digits stands for. A run too long for any clock reads as more than
+// HighestClockMinutes.
 std::optional<qint64> number(QStringView digits) {
-    if (digits.isEmpty())
-        return std::nullopt;
-    qint64 value = 0;
-    for (QChar c : digits) {
-        const int digit = digitValue(c);
-        if (digit < 0)
-            return std::nullopt;
-        value = qMin(10 * value + digit, HighestClockMinutes + 1);
-    }
-    return value;
+    return typedNumber(digits, HighestClockMinutes + 1);
 }
 
 enum class Fault { Unreadable, Seconds, TooLarge };

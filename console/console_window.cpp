@@ -12,17 +12,24 @@
 #include "console/console_layout.h"
 #include "console/console_look.h"
 #include "console/line_style_dialog.h"
+#include "console/lines/match_minute.h"
 #include "console/lines/style_settings.h"
 #include "console/log/match_log.h"
 #include "console/log/match_log_window.h"
 #include "console/match_clock.h"
 #include "console/match_recorder.h"
+#include "console/operations/added_time.h"
 #include "console/operations/goal_count.h"
 #include "console/operations/player_events.h"
 #include "console/operations/quick_reports.h"
 #include "console/operations/roster_load.h"
+#include "console/operations/substitutions_together.h"
 #include "console/outlined_option.h"
+#include "console/post_length_corner.h"
+#include "console/posts/lineup_post.h"
 #include "console/posts/match_posts.h"
+#include "console/posts/post_service_settings.h"
+#include "console/posts/posted_parts.h"
 #include "console/side_columns.h"
 #include "console/undo/clock_step.h"
 #include "console/undo/restore_step.h"
@@ -49,6 +56,21 @@ namespace Layout = KicktalkLayout;
 static_assert(Layout::PlayerRows == PlayerRows, "the layout has a row for each player");
 
 namespace {
+
+// The item on H ends the period the period box shows; a period without an end of its own
+// leaves it disabled under this text.
+const QString PeriodEndKey = QStringLiteral("H");
+const QString NoPeriodEnd = QStringLiteral("期間終了");
+
+// "アディショナルタイム", the item and its step named as its line is in the style dialog.
+QString addedTimeStep() {
+    return templateInfo(LineKind::AddedTime).label;
+}
+
+// A menu item's text with its access letter, "試合終了(&E)".
+QString itemText(const QString &text, const QString &accessKey) {
+    return text + QStringLiteral("(&") + accessKey + u')';
+}
 
 QLabel *scoreLabel(QWidget *area, const ControlPlace &place) {
     QLabel *score = placedLabel(area, place, Qt::AlignHCenter);
@@ -154,6 +176,8 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks cl
     m_recorder = std::make_unique<MatchRecorder>(m_sheet, *m_log, *m_clock, *m_undoStack,
                                                  *m_dialogs, wallClockOr(clocks.wall)());
     m_typing = std::make_unique<TypingWatcher>(m_sheet, *m_undoStack);
+    // Undo and redo put parts back as operations do.
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &ConsoleWindow::showWaitingParts);
     m_sheet.home.buttons[0]->setFocus();
 }
 
@@ -247,6 +271,9 @@ void ConsoleWindow::buildReportBox(QWidget *area) {
 }
 
 void ConsoleWindow::buildMenus() {
+    // At the right end of the bar, after the menus.
+    m_corner = new PostLengthCorner(m_sheet, menuBar());
+    menuBar()->setCornerWidget(m_corner, Qt::TopRightCorner);
     QMenu *file = menuBar()->addMenu(QStringLiteral("コントロール"));
     file->setObjectName(QStringLiteral("file"));
     QAction *log = addWindowItem(file, "log", QStringLiteral("実況ログ(&L)"),
@@ -325,21 +352,64 @@ void ConsoleWindow::addPostItems(QMenu *menu) {
         QKeySequence key;
         void (*compose)(MatchSheet &);
     };
+    // The first item's text and step follow the period box (showPeriodEnd()); the last one is
+    // "続きを写す", enabled while a part waits (showWaitingParts()).
     const Post posts[] = {
-        {"halfTime", QStringLiteral("前半終了"), QStringLiteral("H"),
-         QKeySequence(Qt::CTRL | Qt::Key_H), halfTimeReport},
+        {"periodEnd", NoPeriodEnd, PeriodEndKey, QKeySequence(Qt::CTRL | Qt::Key_H),
+         periodEndReport},
         {"fullTime", QStringLiteral("試合終了"), QStringLiteral("E"),
          QKeySequence(Qt::CTRL | Qt::Key_F), fullTimeReport},
+        {"lineup", QStringLiteral("スタメン"), QStringLiteral("S"),
+         QKeySequence(Qt::CTRL | Qt::Key_S), lineupReport},
+        {"nextPart", QStringLiteral("続きを写す"), QStringLiteral("N"),
+         QKeySequence(Qt::CTRL | Qt::Key_N), copyNextPart},
     };
-    const QList<SheetPlace> report = reportPlaces(m_sheet);
+    const QList<SheetPlace> places = postPlaces(m_sheet);
+    QList<QAction *> items;
     for (const Post &post : posts) {
-        QAction *item = addWindowItem(
-            menu, post.name, post.step + QStringLiteral("(&") + post.accessKey + u')', post.key);
-        connect(item, &QAction::triggered, this,
-                [this, step = post.step, report, compose = post.compose] {
-                    runSheetStep(step, report, [&] { compose(m_sheet); });
-                });
+        QAction *item =
+            addWindowItem(menu, post.name, itemText(post.step, post.accessKey), post.key);
+        connect(item, &QAction::triggered, this, [this, item, places, compose = post.compose] {
+            runSheetStep(item->data().toString(), places, [&] { compose(m_sheet); });
+        });
+        item->setData(post.step);
+        items.append(item);
     }
+    m_periodEnd = items.first();
+    m_nextPart = items.last();
+    QAction *added =
+        addWindowItem(menu, "addedTime", itemText(addedTimeStep() + u'…', QStringLiteral("A")),
+                      QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(added, &QAction::triggered, this, &ConsoleWindow::reportAddedTime);
+    connect(m_sheet.period, &QComboBox::currentTextChanged, this, &ConsoleWindow::showPeriodEnd);
+    showPeriodEnd();
+    showWaitingParts();
+}
+
+void ConsoleWindow::showPeriodEnd() {
+    const std::optional<QString> title = periodEndTitle(m_sheet.periodText());
+    const QString step = title.value_or(NoPeriodEnd);
+    m_periodEnd->setText(itemText(step, PeriodEndKey));
+    m_periodEnd->setData(step);
+    m_periodEnd->setEnabled(title.has_value());
+}
+
+void ConsoleWindow::showWaitingParts() {
+    m_nextPart->setEnabled(!m_sheet.waitingParts().isEmpty());
+    m_corner->refreshSoon();
+}
+
+void ConsoleWindow::reportAddedTime() {
+    const TextRequest request{
+        QStringLiteral("addedTime"), addedTimeStep(),
+        QStringLiteral("アディショナルタイムの分（1 から %1）：").arg(LongestAddedTime), QString(),
+        addedTimeProblem};
+    const std::optional<QString> typed = m_dialogs->askText(request);
+    if (!typed)
+        return;
+    const int minutes = *addedTimeMinutes(*typed);
+    runSheetStep(addedTimeStep(), reportPlaces(m_sheet),
+                 [&] { addedTimeReport(m_sheet, minutes); });
 }
 
 void ConsoleWindow::addStyleItem(QMenu *menu) {
@@ -351,19 +421,33 @@ void ConsoleWindow::addStyleItem(QMenu *menu) {
 void ConsoleWindow::readLineStylesAtStart() {
     const ReadLineStyles read = readLineStyles();
     useLineStyles(read.styles);
-    if (read.problem) {
+    const ReadPostService service = readPostService();
+    usePostService(service.service);
+    QStringList problems;
+    for (const Problem &problem : {read.problem, service.problem}) {
+        if (problem)
+            problems.append(*problem);
+    }
+    if (!problems.isEmpty()) {
         // Told over the window, once it is there.
-        QTimer::singleShot(0, this,
-                           [this, problem = *read.problem] { m_dialogs->showNotice(problem); });
+        QTimer::singleShot(
+            0, this, [this, problem = problems.join(u'\n')] { m_dialogs->showNotice(problem); });
     }
 }
 
 void ConsoleWindow::editLineStyles() {
-    LineStyleDialog dialog(m_lineStyles, this);
+    LineStyleDialog dialog(m_lineStyles, m_sheet.service, this);
     if (!m_dialogs->runDialog(dialog))
         return;
     useLineStyles(dialog.styles());
+    usePostService(dialog.service());
     writeLineStyles(m_lineStyles);
+    writePostService(m_sheet.service);
+}
+
+void ConsoleWindow::usePostService(PostService service) {
+    m_sheet.service = service;
+    m_corner->setService(service);
 }
 
 void ConsoleWindow::useLineStyles(const LineStyles &styles) {
@@ -449,17 +533,26 @@ void ConsoleWindow::runOperation(const std::function<std::unique_ptr<QUndoComman
 }
 
 void ConsoleWindow::runSheetStep(const QString &name, const QList<SheetPlace> &places,
-                                 const std::function<void()> &change) {
-    runOperation([&] { return captureStep(m_sheet, name, places, change); });
+                                 const std::function<void()> &change,
+                                 std::optional<qsizetype> firstCopy) {
+    runOperation([&] { return captureStep(m_sheet, name, places, change, firstCopy); });
 }
 
-// A player event's step is named by the selected kind's caption and the player's name.
+// A player event's step is named by the selected kind's caption and the player's name. An OUT
+// after substitutions made together takes the place of their copy in the match log, wherever
+// it stands.
 void ConsoleWindow::runPlayerEvent(Side side, int row) {
     const std::optional<EventKind> kind = m_sheet.selectedKind();
     const QString caption = kind ? m_sheet.options[static_cast<int>(*kind)]->text() : QString();
     const QString name = caption + u' ' + m_sheet.cells(side).names[row]->text();
-    runSheetStep(name, playerEventPlaces(m_sheet, side, row),
-                 [&] { recordPlayerEvent(m_sheet, side, row, *m_dialogs); });
+    std::optional<qsizetype> firstCopy;
+    if (kind == EventKind::SubOut) {
+        if (const std::optional<SubstitutionsSoFar> together = substitutionsSoFar(m_sheet, side))
+            firstCopy = together->copy;
+    }
+    runSheetStep(
+        name, playerEventPlaces(m_sheet, side, row),
+        [&] { recordPlayerEvent(m_sheet, side, row, *m_dialogs); }, firstCopy);
 }
 
 void ConsoleWindow::addPlayerMenus() {
@@ -594,7 +687,7 @@ void ConsoleWindow::watchTextBoxKeys() {
     // shortcut is looked at; the window takes the key from them so that "閉じる" works wherever the
     // focus is. The undo keys go the other way: in a text box they act on the typing there, on
     // every platform (on X11 Qt's boxes would let Ctrl+Y through to "やり直し"), and so does
-    // Ctrl+H, a Backspace there as in Windows' own boxes, not "前半終了".
+    // Ctrl+H, a Backspace there as in Windows' own boxes, not the post at the end of a period.
     const QList<QWidget *> all = centralWidget()->findChildren<QWidget *>();
     for (QWidget *widget : all) {
         if (qobject_cast<QLineEdit *>(widget) || qobject_cast<QPlainTextEdit *>(widget) ||

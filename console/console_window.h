@@ -13,10 +13,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class MatchLog;
 class MatchLogWindow;
 class MatchRecorder;
+class PostLengthCorner;
 struct SheetPlace;
 class QMenu;
 class QPushButton;
@@ -64,9 +66,11 @@ public:
     // goes on the undo stack, after the step of the typing before it, and the match goes to the
     // recovery file.
     void runOperation(const std::function<std::unique_ptr<QUndoCommand>()> &operation);
-    // An operation that changes nothing on the sheet outside `places`, as the step `name`.
+    // An operation that changes nothing on the sheet outside `places`, as the step `name`; it
+    // changes the match log from its last entry on, or from `firstCopy` (captureStep()).
     void runSheetStep(const QString &name, const QList<SheetPlace> &places,
-                      const std::function<void()> &change);
+                      const std::function<void()> &change,
+                      std::optional<qsizetype> firstCopy = std::nullopt);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -81,8 +85,16 @@ private:
     void closeTypingFirst(QMenu *edit, QAction *undo, QAction *redo);
     // "時計を合わせる…" and the four nudges of the clock, in `menu`.
     void addClockItems(QMenu *menu);
-    // "前半終了" and "試合終了", in `menu`.
+    // The posts, "続きを写す" and "アディショナルタイム…", in `menu`.
     void addPostItems(QMenu *menu);
+    // The item with the access letter H as the period box's period ends.
+    void showPeriodEnd();
+    // Whether "続きを写す" has a part to copy, and the length of the report box.
+    void showWaitingParts();
+    // "アディショナルタイム…": asks for the minutes on the board.
+    void reportAddedTime();
+    // The service the posts go to.
+    void usePostService(PostService service);
     // An item of `menu` whose key works wherever the focus is in the window.
     QAction *addWindowItem(QMenu *menu, const char *name, const QString &text,
                            const QKeySequence &key);
@@ -119,6 +131,9 @@ private:
     std::unique_ptr<TypingWatcher> m_typing;
     WindowDialogs m_dialogs;
     QAction *m_close = nullptr;
+    QAction *m_periodEnd = nullptr;
+    QAction *m_nextPart = nullptr;
+    PostLengthCorner *m_corner = nullptr;
     // The command buttons that are not the sheet's: Command5, Command6, Command7, Command4,
     // Command8, Command3 and Command9.
     QPushButton *m_homeLoad = nullptr;

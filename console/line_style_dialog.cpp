@@ -31,12 +31,17 @@ using namespace LineField;
 const QString SampleHome = QStringLiteral("みなとFC");
 const QString SampleAway = QStringLiteral("やまびこSC");
 
+// The sample's scorer, his value with a position and a number.
+const QString SampleScorer = QStringLiteral("FW 9 斉藤　陸");
+
 LineFields samplePlayer(const QString &period, const QString &clock, const QString &player) {
-    return {{Period, period},
-            {Clock, clock},
-            {Minute, matchMinute(period, clock)},
-            {Team, SampleHome},
-            {Player, player}};
+    LineFields fields{{Period, period},
+                      {Clock, clock},
+                      {Minute, matchMinute(period, clock)},
+                      {Team, SampleHome},
+                      {Score, QStringLiteral("1-0")}};
+    fields.insert(playerValueFields(player));
+    return fields;
 }
 
 MatchStory sampleStory() {
@@ -48,12 +53,13 @@ MatchStory sampleStory() {
     substitution.onRow = 18;
     substitution.onName = QStringLiteral("高田　翔");
     MatchStory story{
-        storyEntry(K::Goal, H, 5, QStringLiteral("斉藤　陸"), "1st", "23:41"),
+        storyEntry(K::Goal, H, 5, SampleScorer, "1st", "23:41"),
         storyEntry(K::OwnGoal, A, 4, QStringLiteral("江口　拓"), "1st", "40:10"),
         storyEntry(K::YellowCard, A, 4, QStringLiteral("江口　拓"), "2nd", "2:10"),
         substitution,
         storyEntry(K::PenaltyGoal, A, 9, QStringLiteral("遠藤　瑞樹"), "2nd", "29:30"),
         storyEntry(K::Goal, A, 9, QStringLiteral("遠藤　瑞樹"), "2nd", "44:20"),
+        storyEntry(K::PenaltyMiss, H, 5, SampleScorer, "2nd", "40:05"),
         storyEntry(K::RedCard, A, 7, QStringLiteral("近藤　遼"), "2nd", "46:00"),
     };
     for (int kick = 0; kick < 4; ++kick) {
@@ -74,8 +80,9 @@ MatchStory firstHalf(const MatchStory &story) {
     return half;
 }
 
-// The fields of `kind` for the sample match; an IN extends the sample's OUT line `outLine`.
-LineFields sampleFields(LineKind kind, const QString &outLine) {
+// The fields of `kind` for the sample match; an IN extends the sample's OUT line `outLine`,
+// and a second OUT in the same minute the substitution `substitutionLine`.
+LineFields sampleFields(LineKind kind, const QString &outLine, const QString &substitutionLine) {
     const MatchScore score{SampleHome, SampleAway, QStringLiteral("2"), QStringLiteral("2")};
     switch (kind) {
     case LineKind::SubOut:
@@ -88,10 +95,21 @@ LineFields sampleFields(LineKind kind, const QString &outLine) {
         fields.insert(Report, outLine);
         return fields;
     }
+    case LineKind::SubOutTogether: {
+        LineFields fields = samplePlayer(QStringLiteral("2nd"), QStringLiteral("12:50"),
+                                         QStringLiteral("松本　蒼"));
+        fields.insert(Report, substitutionLine);
+        return fields;
+    }
+    case LineKind::AddedTime:
+        return {{Period, QStringLiteral("1st")},
+                {Clock, QStringLiteral("45:10")},
+                {LastMinute, lastRegularMinute(QStringLiteral("1st"), QStringLiteral("45:10"))},
+                {AddedMinutes, QStringLiteral("3")}};
     case LineKind::ShootOutScored:
     case LineKind::ShootOutMissed: {
         LineFields fields =
-            samplePlayer(QStringLiteral("PK"), QStringLiteral("3:10"), QStringLiteral("斉藤　陸"));
+            samplePlayer(QStringLiteral("PK"), QStringLiteral("3:10"), SampleScorer);
         fields.insert(ShootOutHome,
                       kind == LineKind::ShootOutScored ? QStringLiteral("3") : QStringLiteral("2"));
         fields.insert(ShootOutAway, QStringLiteral("2"));
@@ -104,14 +122,17 @@ LineFields sampleFields(LineKind kind, const QString &outLine) {
     }
     case LineKind::TimeUp:
         return scoreFields(score, sampleStory());
-    case LineKind::HalfTime:
-        return postFields(firstHalf(sampleStory()),
-                          {SampleHome, SampleAway, QStringLiteral("2"), QStringLiteral("0")});
+    case LineKind::PeriodEnd: {
+        LineFields fields =
+            postFields(firstHalf(sampleStory()),
+                       {SampleHome, SampleAway, QStringLiteral("2"), QStringLiteral("0")}, {});
+        fields.insert(PeriodEnded, *periodEndTitle(QStringLiteral("1st")));
+        return fields;
+    }
     case LineKind::FullTime:
-        return postFields(sampleStory(), score);
+        return postFields(sampleStory(), score, {});
     default:
-        return samplePlayer(QStringLiteral("1st"), QStringLiteral("23:41"),
-                            QStringLiteral("斉藤　陸"));
+        return samplePlayer(QStringLiteral("1st"), QStringLiteral("23:41"), SampleScorer);
     }
 }
 
@@ -123,7 +144,7 @@ QLabel *plainLabel(QWidget *parent, const QString &text = QString()) {
 
 } // namespace
 
-LineStyleDialog::LineStyleDialog(const LineStyles &styles, QWidget *parent)
+LineStyleDialog::LineStyleDialog(const LineStyles &styles, PostService service, QWidget *parent)
     : QDialog(parent)
     , m_styles(styles) {
     setObjectName(QStringLiteral("lineStyle"));
@@ -148,6 +169,15 @@ LineStyleDialog::LineStyleDialog(const LineStyles &styles, QWidget *parent)
     top->addWidget(m_copyWritten);
     top->addWidget(m_copyBulletin);
     top->addStretch();
+    m_service = new QComboBox(this);
+    m_service->setObjectName(QStringLiteral("postService"));
+    for (const ServiceRule &rule : serviceRules())
+        m_service->addItem(rule.name);
+    m_service->setCurrentIndex(static_cast<int>(service));
+    auto *serviceLabel = plainLabel(this, QStringLiteral("投稿先(&P)："));
+    serviceLabel->setBuddy(m_service);
+    top->addWidget(serviceLabel);
+    top->addWidget(m_service);
 
     auto *hint = plainLabel(
         this, QStringLiteral("「{選手}」のように { } で囲んだ項目が、その時の文字になります。"
@@ -188,6 +218,10 @@ LineStyleDialog::LineStyleDialog(const LineStyles &styles, QWidget *parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     offerFields(m_current);
     showStyle();
+}
+
+PostService LineStyleDialog::service() const {
+    return static_cast<PostService>(m_service->currentIndex());
 }
 
 QWidget *LineStyleDialog::buildTemplates() {
@@ -344,14 +378,17 @@ void LineStyleDialog::insertField(const QListWidgetItem *item) {
 }
 
 void LineStyleDialog::refresh() {
-    const QString outLine =
-        composeLine(templateText(LineKind::SubOut), sampleFields(LineKind::SubOut, QString()));
+    const QString outLine = composeLine(templateText(LineKind::SubOut),
+                                        sampleFields(LineKind::SubOut, QString(), QString()));
+    const QString substitutionLine = composeLine(templateText(LineKind::SubIn),
+                                                 sampleFields(LineKind::SubIn, outLine, QString()));
     for (const LineTemplateInfo &info : lineTemplates()) {
         const Row &row = m_rows[static_cast<int>(info.kind)];
         const QString text = templateText(info.kind);
         const bool tooLong = text.size() > TemplateLengthLimit;
         row.sample->setText(tooLong ? QString()
-                                    : withLf(composeLine(text, sampleFields(info.kind, outLine))));
+                                    : withLf(composeLine(text, sampleFields(info.kind, outLine,
+                                                                            substitutionLine))));
         Problem problem = templateProblem(text, info.fields, info.severalLines);
         if (const auto *line = qobject_cast<QLineEdit *>(row.box);
             line && text.size() >= line->maxLength())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/lines/line_style.h"
+#include "console/posts/post_length.h"
 
 #include <QDialog>
 
@@ -12,7 +13,8 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 
-// "文面の設定": the style the lines are composed in, and the operator's own templates. One box
+// "文面の設定": the style the lines are composed in, the operator's own templates, and where
+// the posts go, whose length they are split to. One box
 // per template, with the line it gives for a sample match beside it, updated as one types; the
 // fields the box with the cursor may name are listed, and a double click (or Enter, or
 // "項目を入れる") puts one in at the cursor. The built-in styles show their templates as they
@@ -22,10 +24,13 @@ class LineStyleDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit LineStyleDialog(const LineStyles &styles, QWidget *parent = nullptr);
+    explicit LineStyleDialog(const LineStyles &styles, PostService service = PostService::X,
+                             QWidget *parent = nullptr);
 
     // The style chosen and the own templates, as the operator left them.
     LineStyles styles() const { return m_styles; }
+    // Where the posts go, as chosen.
+    PostService service() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -58,6 +63,7 @@ private:
     LineKind m_current = LineKind::GoalHome; // the template that fields go into
     bool m_showing = false;                  // the boxes are being filled, not edited
     QComboBox *m_choice = nullptr;
+    QComboBox *m_service = nullptr;
     QPushButton *m_copyWritten = nullptr;
     QPushButton *m_copyBulletin = nullptr;
     QListWidget *m_fields = nullptr;

@@ -3,21 +3,23 @@
 #include <QList>
 
 // The end of a list as one operation changes it. An operation adds entries at the end, or puts
-// an entry that completes the last one in that one's place, so what it did is the entries from
-// the last one on, before and after it.
+// an entry that completes an earlier one in that one's place (at the end, when others stand
+// after it), so what it did is the entries from that one on, before and after it.
 template <typename Entry> struct ListTail {
     qsizetype first = 0;
     QList<Entry> before;
     QList<Entry> after;
 
-    // The end of `list` before an operation.
-    static ListTail of(const QList<Entry> &list) {
+    // The end of `list` before an operation, from its entry `from` on (at most its last).
+    static ListTail of(const QList<Entry> &list, qsizetype from) {
         ListTail tail;
-        tail.first = qMax<qsizetype>(0, list.size() - 1);
+        tail.first = qBound<qsizetype>(0, from, qMax<qsizetype>(0, list.size() - 1));
         tail.before = list.mid(tail.first);
         tail.after = tail.before;
         return tail;
     }
+    // The same from its last entry on, the one an operation may complete in place.
+    static ListTail of(const QList<Entry> &list) { return of(list, list.size() - 1); }
     // Notes the end of `list` after the operation.
     void noteAfter(const QList<Entry> &list) { after = list.mid(first); }
     bool changed() const { return before != after; }

@@ -13,6 +13,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+
+const char *const WaitingPartsProperty = "waitingParts";
+
+} // namespace
+
 QColor colourFromNumber(int colourNumber) {
     return QColor(colourNumber & 0xff, (colourNumber >> 8) & 0xff, (colourNumber >> 16) & 0xff);
 }
@@ -52,6 +58,22 @@ QString MatchSheet::periodText() const {
     return period->currentText();
 }
 
+QStringList MatchSheet::waitingParts() const {
+    return waitingPartsOf(report);
+}
+
+void MatchSheet::setWaitingParts(const QStringList &parts) {
+    setWaitingPartsOf(report, parts);
+}
+
+QStringList waitingPartsOf(const QWidget *report) {
+    return report->property(WaitingPartsProperty).toStringList();
+}
+
+void setWaitingPartsOf(QWidget *report, const QStringList &parts) {
+    report->setProperty(WaitingPartsProperty, parts);
+}
+
 void MatchSheet::copyReport() const {
     const QString text = reportText();
     copyToClipboard(text);
@@ -60,10 +82,14 @@ void MatchSheet::copyReport() const {
 }
 
 void MatchSheet::copyCompletingReport() const {
+    copyCompletingReport(log ? log->entries().size() - 1 : 0);
+}
+
+void MatchSheet::copyCompletingReport(qsizetype logRow) const {
     const QString text = reportText();
     copyToClipboard(text);
     if (log)
-        log->appendCompleting(text);
+        log->appendCompleting(text, logRow);
 }
 
 void markName(QLineEdit *nameCell, int colourNumber) {

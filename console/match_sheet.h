@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/post_service.h"
 #include "console/side.h"
 
 #include <QColor>
@@ -19,6 +20,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QWidget;
 struct StoryEntry;
 
 // The story of the match: the player events that changed the sheet, oldest first
@@ -73,10 +75,11 @@ struct MatchSheet {
     QProgressBar *bar = nullptr;             // ProgressBar1
     std::array<QRadioButton *, 9> options{}; // Option1(0..8)
     QButtonGroup *optionGroup = nullptr;
-    QPlainTextEdit *report = nullptr; // Text1
-    MatchLog *log = nullptr;          // where the copies are noted, when set
-    MatchStory *story = nullptr;      // where the player events tell the story, when set
-    const LineStyle *style = nullptr; // the lines' templates; when unset, the lines as written
+    QPlainTextEdit *report = nullptr;     // Text1
+    MatchLog *log = nullptr;              // where the copies are noted, when set
+    MatchStory *story = nullptr;          // where the player events tell the story, when set
+    const LineStyle *style = nullptr;     // the lines' templates; when unset, the lines as written
+    PostService service = PostService::X; // where the posts go, which their parts fit
 
     SideCells &cells(Side side) { return side == Side::Home ? home : away; }
     const SideCells &cells(Side side) const { return side == Side::Home ? home : away; }
@@ -92,12 +95,17 @@ struct MatchSheet {
 
     QString periodText() const;
 
+    // The parts of the last post still waiting for "続きを写す", the next first.
+    QStringList waitingParts() const;
+    void setWaitingParts(const QStringList &parts);
+
     // Puts the report box's text on the system clipboard, every line break as one CR LF, and
     // notes it in the match log.
     void copyReport() const;
-    // The same for a text that may only complete the last one copied (an IN after its OUT):
-    // in the match log it then takes that entry's place.
+    // The same for a text that may only complete the last one copied (an IN after its OUT), or
+    // the entry `logRow` of the match log: in the log it then takes that entry's place.
     void copyCompletingReport() const;
+    void copyCompletingReport(qsizetype logRow) const;
 
     // Enables or disables, shows or hides a player button. A button that holds the focus and
     // goes first hands the focus to the selected event-kind option, where Space records
@@ -107,6 +115,12 @@ struct MatchSheet {
     // Disables and then hides a player button.
     void withdraw(QPushButton *button) { setButtonState(button, false, false); }
 };
+
+// The parts of a post still waiting to be copied are kept with the report box they follow, as
+// a property of that widget, so that an undo step notes and puts them back as a place of the
+// sheet like the box's text.
+QStringList waitingPartsOf(const QWidget *report);
+void setWaitingPartsOf(QWidget *report, const QStringList &parts);
 
 // Sets the back colour of a name cell.
 void markName(QLineEdit *nameCell, int colourNumber);

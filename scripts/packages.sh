@@ -7,7 +7,8 @@
 set -eu
 . "$(dirname "$0")/apt.sh"
 
-programs="cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic"
+programs="cmake ninja-build g++ qt6-base-dev qt6-translations-l10n fonts-ipafont-gothic
+  unicode-data"
 tests="pkg-config xvfb xauth x11-utils xdotool xclip imagemagick desktop-file-utils
   clang libclang-rt-14-dev dpkg-dev file procps fonts-noto-cjk"
 bench="libxdamage-dev libxfixes-dev libxtst-dev"

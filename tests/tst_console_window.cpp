@@ -349,11 +349,13 @@ void ConsoleWindowTest::controlMenu() {
         if (amp >= 0)
             letters << item->text().mid(amp + 1, 1).toUpper();
     }
-    QCOMPARE(items, QStringList({"実況ログ(&L) Ctrl+L", "前回の試合を復元(&R) ",
-                                 "時計を合わせる…(&T) Ctrl+T", "時計を1秒戻す Alt+Left",
-                                 "時計を1秒進める Alt+Right", "時計を1分戻す Alt+PgDown",
-                                 "時計を1分進める Alt+PgUp", "前半終了(&H) Ctrl+H",
-                                 "試合終了(&E) Ctrl+F", "文面の設定…(&W) ", "閉じる(&C) Ctrl+C"}));
+    QCOMPARE(
+        items,
+        QStringList({"実況ログ(&L) Ctrl+L", "前回の試合を復元(&R) ", "時計を合わせる…(&T) Ctrl+T",
+                     "時計を1秒戻す Alt+Left", "時計を1秒進める Alt+Right",
+                     "時計を1分戻す Alt+PgDown", "時計を1分進める Alt+PgUp", "前半終了(&H) Ctrl+H",
+                     "試合終了(&E) Ctrl+F", "スタメン(&S) Ctrl+S", "続きを写す(&N) Ctrl+N",
+                     "アディショナルタイム…(&A) Ctrl+P", "文面の設定…(&W) ", "閉じる(&C) Ctrl+C"}));
     QCOMPARE(QSet<QString>(letters.cbegin(), letters.cend()).size(), letters.size());
 }
 

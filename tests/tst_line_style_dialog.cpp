@@ -77,12 +77,12 @@ void LineStyleDialogTest::builtInStylesAreShown() {
     QVERIFY(goal->isReadOnly());
     QVERIFY(!child<QPushButton>(dialog, "copyBulletin")->isEnabled());
     COMPARE_TEXT(sample(dialog, "lineGoalHome"),
-                 QStringLiteral("1st  23:41  みなとFC  斉藤　陸  ゴ\uFF5Eル\uFF01"));
+                 QStringLiteral("1st  23:41  みなとFC  FW 9 斉藤　陸  ゴ\uFF5Eル\uFF01"));
 
     chooseStyle(*m_dialog, StyleChoice::Bulletin);
     COMPARE_TEXT(goal->text(), bulletinStyle().text(LineKind::GoalHome));
     COMPARE_TEXT(sample(dialog, "lineGoalHome"),
-                 QStringLiteral("前半24分  みなとFC  斉藤　陸  ゴール\uFF01"));
+                 QStringLiteral("前半24分  みなとFC  FW 9 斉藤　陸  ゴール\uFF01（1-0）"));
     // The IN extends the sample's OUT as the style writes it.
     COMPARE_TEXT(sample(dialog, "lineSubIn"),
                  QStringLiteral("後半13分  みなとFC  交代  OUT 木下　蒼→IN 高田　翔"));
@@ -105,9 +105,10 @@ void LineStyleDialogTest::ownTemplatesAreEdited() {
     goal->setFocus();
     goal->selectAll();
     goal->insert(QStringLiteral("{分} {選手}"));
-    COMPARE_TEXT(sample(*m_dialog, "lineGoalHome"), QStringLiteral("前半24分 斉藤　陸"));
-    goal->insert(QStringLiteral(" 先制！"));
-    COMPARE_TEXT(sample(*m_dialog, "lineGoalHome"), QStringLiteral("前半24分 斉藤　陸 先制！"));
+    COMPARE_TEXT(sample(*m_dialog, "lineGoalHome"), QStringLiteral("前半24分 FW 9 斉藤　陸"));
+    goal->insert(QStringLiteral(" {背番号}番{名前}（{ポジション}） 先制！"));
+    COMPARE_TEXT(sample(*m_dialog, "lineGoalHome"),
+                 QStringLiteral("前半24分 FW 9 斉藤　陸 9番斉藤　陸（FW） 先制！"));
 
     auto *post = child<QPlainTextEdit>(*m_dialog, "lineHalfTime");
     post->setFocus();
@@ -119,14 +120,16 @@ void LineStyleDialogTest::ownTemplatesAreEdited() {
     // Another style chosen on the way keeps the own templates.
     chooseStyle(*m_dialog, StyleChoice::Written);
     chooseStyle(*m_dialog, StyleChoice::Own);
-    COMPARE_TEXT(goal->text(), QStringLiteral("{分} {選手} 先制！"));
+    COMPARE_TEXT(goal->text(),
+                 QStringLiteral("{分} {選手} {背番号}番{名前}（{ポジション}） 先制！"));
     QTest::mouseClick(child<QPushButton>(*m_dialog, "ok"), Qt::LeftButton);
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
     const LineStyles kept = m_dialog->styles();
     QCOMPARE(kept.chosen, StyleChoice::Own);
-    COMPARE_TEXT(kept.own.text(LineKind::GoalHome), QStringLiteral("{分} {選手} 先制！"));
-    COMPARE_TEXT(kept.own.text(LineKind::HalfTime),
-                 bulletinStyle().text(LineKind::HalfTime) + QStringLiteral("\r\n#実況"));
+    COMPARE_TEXT(kept.own.text(LineKind::GoalHome),
+                 QStringLiteral("{分} {選手} {背番号}番{名前}（{ポジション}） 先制！"));
+    COMPARE_TEXT(kept.own.text(LineKind::PeriodEnd),
+                 bulletinStyle().text(LineKind::PeriodEnd) + QStringLiteral("\r\n#実況"));
     COMPARE_TEXT(kept.own.text(LineKind::RedCard), bulletinStyle().text(LineKind::RedCard));
 }
 
@@ -245,7 +248,7 @@ void LineStyleDialogTest::windowKeepsTheChosenStyle() {
     console.chooseKind(EventKind::Goal);
     console.click(console.playerButton(Side::Home, 5));
     COMPARE_TEXT(ConsoleFixture::clipboardText(),
-                 QStringLiteral("前半24分  みなとFC  斉藤　陸  ゴール\uFF01"));
+                 QStringLiteral("前半24分  みなとFC  斉藤　陸  ゴール\uFF01（1-0）"));
     QCOMPARE(qtSettings().value(QStringLiteral("lineStyle")).toString(), QStringLiteral("report"));
     // The style is no step of the match.
     QCOMPARE(console.window->undoStack().count(), 1);

@@ -145,10 +145,10 @@ void LineStylesTest::builtInStyles_data() {
     const Case cases[] = {
         {"home goal", steps({at("1st", 23, 41), click(K::Goal, H, 5)}),
          "1st  23:41  みなとFC  斉藤　陸  ゴ\uFF5Eル\uFF01",
-         "前半24分  みなとFC  斉藤　陸  ゴール\uFF01"},
+         "前半24分  みなとFC  斉藤　陸  ゴール\uFF01（1-0）"},
         {"away goal", steps({at("1st", 23, 41), click(K::Goal, A, 4)}),
          "1st  23:41  やまびこSC  江口　拓  ゴ\uFF5Eル!!",
-         "前半24分  やまびこSC  江口　拓  ゴール\uFF01"},
+         "前半24分  やまびこSC  江口　拓  ゴール\uFF01（0-1）"},
         {"yellow card", steps({at("1st", 30, 10), click(K::YellowCard, A, 4)}),
          "1st  30:10  やまびこSC  江口　拓  イエローカード",
          "前半31分  やまびこSC  江口　拓  警告"},
@@ -174,10 +174,10 @@ void LineStylesTest::builtInStyles_data() {
          "前半9分  やまびこSC  遠藤　瑞樹  コーナーキック"},
         {"own goal", steps({at("1st", 23, 41), menu("オウンゴール", H, 5)}),
          "1st  23:41  みなとFC  斉藤　陸  オウンゴール",
-         "前半24分  みなとFC  斉藤　陸  オウンゴール"},
+         "前半24分  みなとFC  斉藤　陸  オウンゴール（0-1）"},
         {"penalty scored", steps({at("2nd", 46, 41), menu("PKで得点", A, 4)}),
          "2nd  46:41  やまびこSC  江口　拓  PKゴール\uFF01",
-         "後半45+2分  やまびこSC  江口　拓  PKゴール\uFF01"},
+         "後半45+2分  やまびこSC  江口　拓  PKゴール\uFF01（0-1）"},
         {"penalty missed", steps({at("Ex1st", 15, 20), menu("PK失敗", H, 5)}),
          "Ex1st  15:20  みなとFC  斉藤　陸  PK失敗", "延長前半15+1分  みなとFC  斉藤　陸  PK失敗"},
         {"shoot-out, scored", shootOut(), "PK戦  みなとFC  斉藤　陸  成功（3-2）",
@@ -186,6 +186,8 @@ void LineStylesTest::builtInStyles_data() {
          "PK戦  やまびこSC  遠藤　瑞樹  失敗（3-2）", "PK戦  やまびこSC  遠藤　瑞樹  失敗（3-2）"},
         {"status", steps({at("2nd", 21, 5), scores("2", "1"), button("Command3")}),
          "2nd  21:05 \r\nみなとFC 2-1 やまびこSC", "後半22分  みなとFC 2-1 やまびこSC"},
+        {"status during the shoot-out", steps({shootOut(), scores("1", "1"), button("Command3")}),
+         "PK  3:10 \r\nみなとFC 1-1 やまびこSC", "PK戦  みなとFC 1-1（PK 3-2） やまびこSC"},
         {"time up", steps({scores("2", "1"), button("Command9")}),
          "Time Up\r\nみなとFC  2 - 1  やまびこSC", "試合終了  みなとFC 2-1 やまびこSC"},
         {"time up after a shoot-out", steps({shootOut(), scores("1", "1"), button("Command9")}),
@@ -193,8 +195,10 @@ void LineStylesTest::builtInStyles_data() {
         {"full-time post after a shoot-out",
          steps({shootOut(), scores("1", "1"),
                 [](ConsoleFixture &f) { f.find<QAction>(QStringLiteral("fullTime"))->trigger(); }}),
-         "試合終了  みなとFC 1-1（PK 3-2） やまびこSC",
-         "試合終了  みなとFC 1-1（PK 3-2） やまびこSC"},
+         "試合終了  みなとFC 1-1（PK 3-2） やまびこSC\r\nPK戦  みなとFC：○○○\r\n"
+         "PK戦  やまびこSC：○○",
+         "試合終了  みなとFC 1-1（PK 3-2） やまびこSC\r\nPK戦  みなとFC：○○○\r\n"
+         "PK戦  やまびこSC：○○"},
     };
     const NamedStyle styles[] = {{"記述どおり", &writtenStyle()}, {"速報", &bulletinStyle()}};
     for (const NamedStyle &style : styles) {
@@ -244,8 +248,8 @@ void LineStylesTest::ownTemplateFields_data() {
         << steps({at("Ex2nd", 3, 0), scores("3", "3"), button("Command3")})
         << "延長後半3分\r\nみなとFC3-3やまびこSC";
     QTest::newRow("the half-time post, its goal line left out")
-        << LineKind::HalfTime << "HT {ホーム得点}-{アウェイ得点}\r\n{得点}\r\n-- end"
-        << Steps([](ConsoleFixture &f) { f.find<QAction>(QStringLiteral("halfTime"))->trigger(); })
+        << LineKind::PeriodEnd << "HT {ホーム得点}-{アウェイ得点}\r\n{得点}\r\n-- end"
+        << Steps([](ConsoleFixture &f) { f.find<QAction>(QStringLiteral("periodEnd"))->trigger(); })
         << "HT 0-0\r\n-- end";
 }
 

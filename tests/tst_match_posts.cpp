@@ -44,13 +44,13 @@ void MatchPostsTest::posts_data() {
     QTest::addColumn<MatchStory>("story");
     QTest::addColumn<QString>("homeScore");
     QTest::addColumn<QString>("awayScore");
-    QTest::addColumn<QStringList>("halfTime"); // the lines after the score
+    QTest::addColumn<QStringList>("periodEnd"); // the lines after the score
     QTest::addColumn<QStringList>("fullTime");
     QTest::addColumn<QString>("shootOut"); // after the full-time score
     auto row = [](const char *name, const MatchStory &story, const char *homeScore,
-                  const char *awayScore, const QStringList &halfTime, const QStringList &fullTime,
+                  const char *awayScore, const QStringList &periodEnd, const QStringList &fullTime,
                   const char *shootOut = "") {
-        QTest::newRow(name) << story << homeScore << awayScore << halfTime << fullTime
+        QTest::newRow(name) << story << homeScore << awayScore << periodEnd << fullTime
                             << QString::fromUtf8(shootOut);
     };
     using K = StoryKind;
@@ -61,7 +61,8 @@ void MatchPostsTest::posts_data() {
     row("no goals",
         {storyEntry(K::YellowCard, A, 4, "江口　拓", "1st", "31:02"),
          storyEntry(K::FreeKick, H, 2, "松本　蒼", "1st", "8:00")},
-        "0", "0", {}, {"警告  やまびこSC：江口　拓（前半32分）"});
+        "0", "0", {"警告  やまびこSC：江口　拓（前半32分）"},
+        {"警告  やまびこSC：江口　拓（前半32分）"});
 
     // The score comes from the labels, whatever the story holds.
     const QStringList goals{
@@ -85,7 +86,9 @@ void MatchPostsTest::posts_data() {
          storyEntry(K::YellowCard, H, 2, "松本　蒼", "1st", "40:00"),
          storyEntry(K::SecondYellow, A, 4, "江口　拓", "2nd", "2:10"),
          storyEntry(K::RedCard, A, 7, "近藤　遼", "2nd", "10:30")},
-        "0", "0", {},
+        "0", "0",
+        {"警告  みなとFC：松本　蒼（前半40分）", "警告  やまびこSC：江口　拓（前半32分）",
+         "退場  やまびこSC：江口　拓（後半3分）、近藤　遼（後半11分）"},
         {"警告  みなとFC：松本　蒼（前半40分）", "警告  やまびこSC：江口　拓（前半32分）",
          "退場  やまびこSC：江口　拓（後半3分）、近藤　遼（後半11分）"});
 
@@ -97,15 +100,17 @@ void MatchPostsTest::posts_data() {
         "0", "0", {},
         {"交代  みなとFC：木下　蒼→高田　翔（後半13分）、松本　蒼→佐藤　健（後半30分）"});
 
-    // A row renamed between two goals holds two players, each under the name he had.
-    const QStringList renamed{
-        "得点  みなとFC：斉藤　陸（前半10分、延長前半15+1分）、別の選手（後半5分）"};
+    // A row is one player, named as the story last recorded him when the row is empty now.
+    const QStringList renamed{"得点  みなとFC：渡邉　健太（前半10分、後半5分、延長前半15+1分）"};
     row("a row renamed",
-        {storyEntry(K::Goal, H, 5, "斉藤　陸", "1st", "9:10"),
-         storyEntry(K::Goal, H, 5, "別の選手", "2nd", "4:30"),
-         storyEntry(K::Goal, H, 5, "斉藤　陸", "Ex1st", "15:20")},
+        {storyEntry(K::Goal, H, 5, "渡辺　健太", "1st", "9:10"),
+         storyEntry(K::Goal, H, 5, "渡辺　健太", "2nd", "4:30"),
+         storyEntry(K::Goal, H, 5, "渡邉　健太", "Ex1st", "15:20")},
         "3", "0", renamed, renamed);
 
+    const QStringList wholeCards{
+        "警告  みなとFC：中村　蓮（後半6分）", "警告  やまびこSC：江口　拓（前半32分）",
+        "退場  みなとFC：松本　蒼（前半44分）", "退場  やまびこSC：江口　拓（後半45+1分）"};
     const QStringList wholeGoals{"得点  みなとFC：斉藤　陸（前半24分）、山本　湊（PK戦）",
                                  "得点  やまびこSC：小野寺　ジェイソン　龍之介（後半45分）"};
     row("a whole match, every heading on both sides",
@@ -118,18 +123,16 @@ void MatchPostsTest::posts_data() {
          storyEntry(K::SecondYellow, A, 4, "江口　拓", "2nd", "46:00"),
          substitution(H, 1, "木下　蒼", 18, "高田　翔", "2nd", "47:30"),
          storyEntry(K::Goal, H, 7, "山本　湊", "PK", "0:10")},
-        "2", "1", wholeGoals,
-        wholeGoals + QStringList{"警告  みなとFC：中村　蓮（後半6分）",
-                                 "警告  やまびこSC：江口　拓（前半32分）",
-                                 "退場  みなとFC：松本　蒼（前半44分）",
-                                 "退場  やまびこSC：江口　拓（後半45+1分）",
-                                 "交代  みなとFC：木下　蒼→高田　翔（後半45+3分）",
-                                 "交代  やまびこSC：遠藤　瑞樹→石井　海（後半1分）"});
+        "2", "1", wholeGoals + wholeCards,
+        wholeGoals + wholeCards +
+            QStringList{"交代  みなとFC：木下　蒼→高田　翔（後半45+3分）",
+                        "交代  やまびこSC：遠藤　瑞樹→石井　海（後半1分）"});
 
     // Own goals count under the side they profited; a scorer's minutes keep their order.
     const QStringList ownGoals{
         "得点  みなとFC：斉藤　陸（前半3分、PK 前半24分）、江口　拓（OG 前半31分）",
-        "得点  やまびこSC：松本　蒼（OG 後半2分）、江口　拓（後半10分）"};
+        "得点  やまびこSC：松本　蒼（OG 後半2分）、江口　拓（後半10分）",
+        "PK失敗  やまびこSC：遠藤　瑞樹（前半40分）"};
     row("own goals and a penalty",
         {storyEntry(K::Goal, H, 5, "斉藤　陸", "1st", "2:05"),
          storyEntry(K::PenaltyGoal, H, 5, "斉藤　陸", "1st", "23:41"),
@@ -147,17 +150,18 @@ void MatchPostsTest::posts_data() {
          storyEntry(K::ShootOutScored, H, 2, "松本　蒼", "PK", "3:00"),
          storyEntry(K::ShootOutScored, A, 4, "江口　拓", "PK", "4:00")},
         "1", "1", {"得点  やまびこSC：遠藤　瑞樹（後半30分）"},
-        {"得点  やまびこSC：遠藤　瑞樹（後半30分）"}, "（PK 2-1）");
+        {"得点  やまびこSC：遠藤　瑞樹（後半30分）", "PK戦  みなとFC：○○", "PK戦  やまびこSC：×○"},
+        "（PK 2-1）");
     row("a shoot-out of misses only",
-        {storyEntry(K::ShootOutMissed, H, 5, "斉藤　陸", "PK", "1:00")}, "0", "0", {}, {},
-        "（PK 0-0）");
+        {storyEntry(K::ShootOutMissed, H, 5, "斉藤　陸", "PK", "1:00")}, "0", "0", {},
+        {"PK戦  みなとFC：×"}, "（PK 0-0）");
 }
 
 void MatchPostsTest::posts() {
     QFETCH(MatchStory, story);
     QFETCH(QString, homeScore);
     QFETCH(QString, awayScore);
-    QFETCH(QStringList, halfTime);
+    QFETCH(QStringList, periodEnd);
     QFETCH(QStringList, fullTime);
     QFETCH(QString, shootOut);
     const MatchScore score{Home, Away, homeScore, awayScore};
@@ -165,16 +169,16 @@ void MatchPostsTest::posts() {
     // Both built-in styles post alike.
     for (const LineStyle *style : {&writtenStyle(), &bulletinStyle()}) {
         COMPARE_TEXT(
-            halfTimePost(story, score, *style),
-            lines(QStringList{"前半終了  " + Home + u' ' + scores + u' ' + Away} + halfTime));
+            periodEndPost(story, score, {}, "延長前半終了", *style),
+            lines(QStringList{"延長前半終了  " + Home + u' ' + scores + u' ' + Away} + periodEnd));
         COMPARE_TEXT(
-            fullTimePost(story, score, *style),
+            fullTimePost(story, score, {}, *style),
             lines(QStringList{"試合終了  " + Home + u' ' + scores + shootOut + u' ' + Away} +
                   fullTime));
     }
 }
 
-// From the window: the name as the cell showed it at the goal, the score as the label shows it
+// From the window: the scorer named as his row shows him now, the score as the label shows it
 // now, composed into the report box, copied, logged and undone like any report.
 void MatchPostsTest::postsThroughTheWindow() {
     ConsoleFixture console;
@@ -199,7 +203,7 @@ void MatchPostsTest::postsThroughTheWindow() {
     sheet.home.score->setText(QStringLiteral("2")); // a hand correction
 
     const QString halfTime = QStringLiteral("前半終了  new 24 2-0 ") + Away +
-                             QStringLiteral("\r\n得点  new 24：斉藤　陸（前半24分）");
+                             QStringLiteral("\r\n得点  new 24：new 5（前半24分）");
     // Ctrl+H composes the post where the focus is not in a cell (in a cell it is a Backspace).
     QTest::keyClick(console.playerButton(Side::Home, 5), Qt::Key_H, Qt::ControlModifier);
     COMPARE_TEXT(sheet.reportText(), halfTime);

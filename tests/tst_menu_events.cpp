@@ -234,8 +234,10 @@ void MenuEventsTest::shootOutTallyFollowsUndo() {
     sheet().home.score->setText(QStringLiteral("1"));
     sheet().away.score->setText(QStringLiteral("1"));
     m_console->find<QAction>(QStringLiteral("fullTime"))->trigger();
+    // The undone kicks are not in the post.
     COMPARE_TEXT(sheet().reportText(),
-                 QStringLiteral("試合終了  みなとFC 1-1（PK 1-0） やまびこSC"));
+                 QStringLiteral("試合終了  みなとFC 1-1（PK 1-0） やまびこSC\r\n"
+                                "PK戦  みなとFC：○\r\nPK戦  やまびこSC：×"));
 }
 
 QTEST_MAIN(MenuEventsTest)

@@ -1,4 +1,5 @@
 #include "console/console_window.h"
+#include "console/lines/line_style.h"
 #include "console/log/match_log.h"
 #include "console/match_clock.h"
 #include "console/recovery/match_record.h"
@@ -153,6 +154,7 @@ void compareSheets(MatchSheet &restored, MatchSheet &original) {
     QCOMPARE(restored.selectedKind(), original.selectedKind());
     COMPARE_TEXT(restored.report->document()->toRawText(),
                  original.report->document()->toRawText());
+    QCOMPARE(restored.waitingParts(), original.waitingParts());
     COMPARE_TEXT(restored.clock->text(), original.clock->text());
     QCOMPARE(restored.bar->value(), original.bar->value());
 }
@@ -319,6 +321,22 @@ void RecoveryTest::roundTrip_data() {
         console.sheet().period->setEditText(QStringLiteral("PK"));
         choose("Command1(3)", "PK戦 成功");
         choose("Command2(3)", "PK戦 失敗");
+    });
+    // The second substitution's copy takes the place of the first's, after the goal's.
+    QTest::newRow("substitutions made together, a post in parts") << Fill([](Console &console) {
+        fillNamesAndEvents(console);
+        MatchSheet &sheet = console.sheet();
+        sheet.style = &bulletinStyle();
+        sheet.period->setEditText(QStringLiteral("1st"));
+        sheet.selectKind(EventKind::Goal);
+        console.click(QStringLiteral("Command2(3)"));
+        sheet.selectKind(EventKind::SubOut);
+        console.click(QStringLiteral("Command1(10)"));
+        sheet.selectKind(EventKind::SubIn);
+        console.click(QStringLiteral("Command1(21)"));
+        QVERIFY(console.window->log().entries().constLast().text.contains(u'、'));
+        console.window->findChild<QAction *>(QStringLiteral("lineup"))->trigger();
+        QVERIFY(!sheet.waitingParts().isEmpty());
     });
     QTest::newRow("undone operations, a pending OUT") << Fill([](Console &console) {
         fillNamesAndEvents(console);
@@ -795,6 +813,29 @@ void RecoveryTest::recordFollowsTheWindow_data() {
         console.click(QStringLiteral("Command7"));
         for (const char *nudge : {"minuteLater", "minuteEarlier"})
             console.window->findChild<QAction *>(QLatin1String(nudge))->trigger();
+    });
+    QTest::newRow("substitutions made together, the other side's goal between")
+        << Fill([](Console &console) {
+               fillNamesAndEvents(console);
+               console.sheet().style = &bulletinStyle();
+               const auto event = [&console](EventKind kind, const char *button) {
+                   console.sheet().selectKind(kind);
+                   console.click(QLatin1String(button));
+               };
+               event(EventKind::SubOut, "Command1(10)");
+               event(EventKind::SubIn, "Command1(21)");
+               event(EventKind::Goal, "Command2(6)");
+               event(EventKind::SubOut, "Command1(11)");
+               event(EventKind::SubIn, "Command1(22)");
+           });
+    QTest::newRow("a post in parts, its next part, an undo") << Fill([](Console &console) {
+        fillNamesAndEvents(console);
+        const auto item = [&console](const char *name) {
+            console.window->findChild<QAction *>(QLatin1String(name))->trigger();
+        };
+        item("lineup");
+        item("nextPart");
+        console.window->undoStack().undo();
     });
     QTest::newRow("a restore, undone and made again") << Fill([](Console &console) {
         console.click(QStringLiteral("Command3"));

@@ -15,8 +15,8 @@
 // and %APPDATA%\Kicktalk\Kicktalk.ini on Windows, an INI file as QSettings reads it. Its keys
 // stand at the top level: rosterFolder (the roster folder both programs' dialogs start in),
 // kicktalkZoom and rosterpadZoom (each window's chosen zoom in percent), lineStyle and the line…
-// keys of the operator's own templates (Kicktalk's line style), homeRoster and awayRoster (the
-// roster file each side of Kicktalk loaded last).
+// keys of the operator's own templates (Kicktalk's line style), postService (where Kicktalk's posts
+// go), homeRoster and awayRoster (the roster file each side of Kicktalk loaded last).
 //
 // The file is read and written here, not through QSettings, which waits without end for a pipe
 // or a device put in the file's place and for a lock that a stuck program holds, and which writes

@@ -22,8 +22,12 @@ QString joinLines(const QString &text, const QString &lineBreak) {
 
 } // namespace
 
+QString crLf() {
+    return QStringLiteral("\r\n");
+}
+
 QString withCrLf(const QString &text) {
-    return joinLines(text, QStringLiteral("\r\n"));
+    return joinLines(text, crLf());
 }
 
 QString withLf(const QString &text) {

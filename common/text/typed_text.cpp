@@ -18,3 +18,16 @@ QStringView trimmedBlanks(QStringView text) {
         --end;
     return text.mid(begin, end - begin);
 }
+
+std::optional<qint64> typedNumber(QStringView digits, qint64 ceiling) {
+    if (digits.isEmpty())
+        return std::nullopt;
+    qint64 value = 0;
+    for (QChar c : digits) {
+        const char16_t digit = narrowed(c);
+        if (digit < u'0' || digit > u'9')
+            return std::nullopt;
+        value = qMin(10 * value + (digit - u'0'), ceiling);
+    }
+    return value;
+}

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QStringView>
 
+#include <optional>
+
 // What a Japanese input method types in place of ASCII: the ideographic blank and the
 // fullwidth forms of digits, signs and punctuation.
 
@@ -13,3 +15,6 @@ bool isBlank(QChar c);
 char16_t narrowed(QChar c);
 // `text` without the blanks at its start and its end.
 QStringView trimmedBlanks(QStringView text);
+// The number a run of half- or full-width digits stands for, at most `ceiling` (a longer run
+// reads as `ceiling`); nothing when it is empty or holds anything else.
+std::optional<qint64> typedNumber(QStringView digits, qint64 ceiling);

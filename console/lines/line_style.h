@@ -17,6 +17,7 @@ enum class LineKind {
     SecondYellow,
     SubOut,
     SubIn,
+    SubOutTogether, // an OUT after substitutions its side made together in this minute
     FreeKickHome,
     FreeKickAway,
     CornerKick,
@@ -27,7 +28,8 @@ enum class LineKind {
     ShootOutMissed,
     Status,
     TimeUp,
-    HalfTime,
+    AddedTime,
+    PeriodEnd,
     FullTime,
 };
 constexpr int LineKindCount = static_cast<int>(LineKind::FullTime) + 1;
@@ -39,6 +41,10 @@ inline const QString Clock = QStringLiteral("時計");            // the clock a
 inline const QString Minute = QStringLiteral("分");             // the minute as reports write it
 inline const QString Team = QStringLiteral("チーム");           // the player's team
 inline const QString Player = QStringLiteral("選手");           // the player clicked
+inline const QString Number = QStringLiteral("背番号");         // his number, from the value
+inline const QString Position = QStringLiteral("ポジション");   // his position, from the value
+inline const QString Name = QStringLiteral("名前");             // the value without them
+inline const QString Score = QStringLiteral("スコア");          // "1-0" after the event
 inline const QString PlayerOff = QStringLiteral("退く選手");    // an IN's player going off
 inline const QString Report = QStringLiteral("実況欄");         // the report box as it stands
 inline const QString ShootOutHome = QStringLiteral("PKホーム"); // the shoot-out after a kick
@@ -47,11 +53,16 @@ inline const QString HomeTeam = QStringLiteral("ホーム");
 inline const QString AwayTeam = QStringLiteral("アウェイ");
 inline const QString HomeScore = QStringLiteral("ホーム得点");
 inline const QString AwayScore = QStringLiteral("アウェイ得点");
-inline const QString ShootOut = QStringLiteral("PK戦結果"); // "（PK 4-3）" after a shoot-out
-inline const QString Goals = QStringLiteral("得点");        // the posts' lines of each kind
+inline const QString ShootOut = QStringLiteral("PK戦結果");     // "（PK 4-3）" after a shoot-out
+inline const QString AddedMinutes = QStringLiteral("追加時間"); // the minutes on the board
+inline const QString LastMinute = QStringLiteral("規定の分");   // "前半45分"
+inline const QString PeriodEnded = QStringLiteral("期間終了"); // "前半終了", "後半終了" …
+inline const QString Goals = QStringLiteral("得点");           // the posts' lines of each kind
+inline const QString PenaltyMisses = QStringLiteral("PK失敗");
 inline const QString Cautions = QStringLiteral("警告");
 inline const QString SendingsOff = QStringLiteral("退場");
 inline const QString Substitutions = QStringLiteral("交代");
+inline const QString ShootOutKicks = QStringLiteral("PK戦"); // each side's kicks, ○ and ×
 } // namespace LineField
 
 // What the operator reads about a field in the style dialog.

@@ -103,7 +103,7 @@ QString composeLine(const QString &lineTemplate, const LineFields &fields) {
         if (!onlyEmptyFields)
             lines.append(composed);
     }
-    return lines.join(QStringLiteral("\r\n"));
+    return lines.join(crLf());
 }
 
 Problem templateProblem(const QString &lineTemplate, const QStringList &known, bool severalLines) {

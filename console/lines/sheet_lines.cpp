@@ -1,6 +1,7 @@
 #include "console/lines/sheet_lines.h"
 
 #include "console/lines/match_minute.h"
+#include "console/lines/player_value.h"
 #include "console/story/match_story.h"
 
 #include <QLabel>
@@ -21,8 +22,10 @@ const LineStyle &sheetStyle(const MatchSheet &sheet) {
 }
 
 LineFields clockFields(const MatchSheet &sheet) {
-    const QString period = sheet.periodText();
-    const QString clock = sheet.clock->text();
+    return clockFields(sheet.periodText(), sheet.clock->text());
+}
+
+LineFields clockFields(const QString &period, const QString &clock) {
     return {{LineField::Period, period},
             {LineField::Clock, clock},
             {LineField::Minute, matchMinute(period, clock)}};
@@ -30,10 +33,23 @@ LineFields clockFields(const MatchSheet &sheet) {
 
 LineFields playerFields(const MatchSheet &sheet, Side side, int row) {
     LineFields fields = clockFields(sheet);
-    const SideCells &cells = sheet.cells(side);
-    fields.insert(LineField::Team, cells.names[TeamRow]->text());
-    fields.insert(LineField::Player, cells.names[row]->text());
+    fields.insert(sidePlayerFields(sheet, side, sheet.cells(side).names[row]->text()));
     return fields;
+}
+
+LineFields sidePlayerFields(const MatchSheet &sheet, Side side, const QString &value) {
+    LineFields fields = playerValueFields(value);
+    fields.insert(LineField::Team, sheet.cells(side).names[TeamRow]->text());
+    fields.insert(LineField::Score, sheet.home.score->text() + u'-' + sheet.away.score->text());
+    return fields;
+}
+
+LineFields playerValueFields(const QString &value) {
+    const PlayerValue player = readPlayerValue(value);
+    return {{LineField::Player, value},
+            {LineField::Number, player.number},
+            {LineField::Position, player.position},
+            {LineField::Name, player.name}};
 }
 
 LineFields scoreFields(const MatchScore &score, const MatchStory &story) {

@@ -10,10 +10,6 @@ QString gap() {
     return QStringLiteral("  ");
 }
 
-QString crLf() {
-    return QStringLiteral("\r\n");
-}
-
 } // namespace
 
 MatchLog::MatchLog(WallClock now, QObject *parent)
@@ -34,15 +30,19 @@ void MatchLog::append(const QString &text) {
     endInsertRows();
 }
 
-void MatchLog::appendCompleting(const QString &text) {
-    if (!m_entries.isEmpty()) {
-        const LogEntry &last = m_entries.constLast();
-        if (!last.undone && text.size() > last.text.size() && text.startsWith(last.text)) {
-            setEntry(m_entries.size() - 1, {m_now(), text});
-            return;
-        }
+void MatchLog::appendCompleting(const QString &text, qsizetype row) {
+    if (row < 0 || row >= m_entries.size() || m_entries[row].undone ||
+        text.size() <= m_entries[row].text.size() || !text.startsWith(m_entries[row].text)) {
+        append(text);
+        return;
     }
-    append(text);
+    const qsizetype last = m_entries.size() - 1;
+    if (row < last) {
+        beginMoveRows(QModelIndex(), int(row), int(row), QModelIndex(), int(last + 1));
+        m_entries.move(row, last);
+        endMoveRows();
+    }
+    setEntry(last, {m_now(), text});
 }
 
 void MatchLog::replace(const LogEntries &entries) {

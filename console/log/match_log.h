@@ -38,9 +38,11 @@ public:
 
     // Adds a copied text, unless it is empty or the same as the last entry's, which stands.
     void append(const QString &text);
-    // Adds a copied text that may only complete the last entry (an IN after its OUT): when it
-    // begins with that entry's text, which stands, it takes that entry's place.
-    void appendCompleting(const QString &text);
+    // Adds a copied text that may only complete the entry `row`, normally the last (an IN after
+    // its OUT; substitutions made together, whose copy others may follow): when it begins with
+    // that entry's text, which stands, it takes that entry's place, and a place at the end, so
+    // that the log stays in the order of the copies.
+    void appendCompleting(const QString &text, qsizetype row);
     // Puts another log in place of this one, as restoring a match does.
     void replace(const LogEntries &entries);
 

@@ -2,6 +2,7 @@
 
 #include "common/files/safe_save.h"
 #include "common/result.h"
+#include "common/text/line_breaks.h"
 #include "console/log/clipboard_copy.h"
 #include "console/log/log_entry_delegate.h"
 #include "console/log/log_view.h"
@@ -77,7 +78,7 @@ void MatchLogWindow::copySelected() {
     QString text;
     for (const QModelIndex &row : rows) {
         if (row.data(MatchLog::StandsRole).toBool())
-            text += row.data(MatchLog::TextRole).toString() + QStringLiteral("\r\n");
+            text += row.data(MatchLog::TextRole).toString() + crLf();
     }
     if (!text.isEmpty())
         copyToClipboard(text);

@@ -6,6 +6,7 @@
 #include "console/lines/match_minute.h"
 #include "console/lines/sheet_lines.h"
 #include "console/operations/goal_count.h"
+#include "console/operations/substitutions_together.h"
 #include "console/story/match_story.h"
 
 #include <QLabel>
@@ -54,8 +55,9 @@ void recordGoal(MatchSheet &sheet, Side side, int row, Dialogs &dialogs, LineKin
         dialogs.showMessage(*problem);
         return;
     }
-    composePlayerLine(sheet, line, side, row);
+    // The line carries the score the goal makes.
     raiseScore(cells.score);
+    composePlayerLine(sheet, line, side, row);
     tellStory(sheet, kind, side, row);
     sheet.copyReport();
 }
@@ -86,6 +88,25 @@ LineFields substitutionInFields(const MatchSheet &sheet, Side side, int row) {
     return fields;
 }
 
+// An OUT. After substitutions the side made together in this minute its line goes on from
+// theirs, and its copy takes the place of theirs in the match log, as an IN's takes its OUT's.
+void recordSubOut(MatchSheet &sheet, Side side, int row) {
+    SideCells &cells = sheet.cells(side);
+    const std::optional<SubstitutionsSoFar> together = substitutionsSoFar(sheet, side);
+    markName(cells.names[row], SubOutColour);
+    LineFields fields = playerFields(sheet, side, row);
+    if (together)
+        fields.insert(LineField::Report, together->line);
+    sheet.setReportText(
+        sheetLine(sheet, together ? LineKind::SubOutTogether : LineKind::SubOut, fields));
+    sheet.withdraw(cells.buttons[row]);
+    tellStory(sheet, StoryKind::SubOut, side, row);
+    if (together && together->copy)
+        sheet.copyCompletingReport(*together->copy);
+    else
+        sheet.copyReport();
+}
+
 // The kinds other than a goal; each is followed by a copy of the report box.
 void recordOtherEvent(MatchSheet &sheet, Side side, int row, std::optional<EventKind> kind) {
     SideCells &cells = sheet.cells(side);
@@ -109,11 +130,8 @@ void recordOtherEvent(MatchSheet &sheet, Side side, int row, std::optional<Event
         sheet.copyCompletingReport();
         return;
     case EventKind::SubOut:
-        markName(name, SubOutColour);
-        composePlayerLine(sheet, LineKind::SubOut, side, row);
-        sheet.withdraw(cells.buttons[row]);
-        tellStory(sheet, StoryKind::SubOut, side, row);
-        break;
+        recordSubOut(sheet, side, row);
+        return;
     case EventKind::FreeKick:
         composePlayerLine(
             sheet, side == Side::Home ? LineKind::FreeKickHome : LineKind::FreeKickAway, side, row);
@@ -213,8 +231,8 @@ void recordMenuEvent(MatchSheet &sheet, Side side, int row, MenuEvent event, Dia
         return;
     switch (event) {
     case MenuEvent::OwnGoal:
-        composePlayerLine(sheet, LineKind::OwnGoal, side, row);
         raiseScore(sheet.cells(otherSide(side)).score);
+        composePlayerLine(sheet, LineKind::OwnGoal, side, row);
         tellStory(sheet, StoryKind::OwnGoal, side, row);
         sheet.copyReport();
         return;

@@ -1,11 +1,15 @@
 #include "console/posts/match_posts.h"
 
+#include "common/text/line_breaks.h"
 #include "console/lines/match_minute.h"
+#include "console/posts/posted_parts.h"
 #include "console/story/match_story.h"
 
+#include <QHash>
+#include <QLineEdit>
 #include <QStringList>
 
-#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -20,6 +24,7 @@ QList<Section> sections() {
     return {{LineField::Goals,
              QStringLiteral("得点"),
              {StoryKind::Goal, StoryKind::PenaltyGoal, StoryKind::OwnGoal}},
+            {LineField::PenaltyMisses, QStringLiteral("PK失敗"), {StoryKind::PenaltyMiss}},
             {LineField::Cautions, QStringLiteral("警告"), {StoryKind::YellowCard}},
             {LineField::SendingsOff,
              QStringLiteral("退場"),
@@ -32,16 +37,18 @@ Side listedSide(const StoryEntry &entry) {
     return entry.kind == StoryKind::OwnGoal ? otherSide(entry.side) : entry.side;
 }
 
-// Entries of one player: for a substitution, of the same two players.
-bool samePlayers(const StoryEntry &a, const StoryEntry &b) {
-    return a.side == b.side && a.row == b.row && a.name == b.name && a.onRow == b.onRow &&
-           a.onName == b.onName;
+// The player of a row as the posts name him: as the row shows him now, or as recorded.
+QString playerName(const SquadNames &names, Side side, int row, const QString &recorded) {
+    const QStringList &values = side == Side::Home ? names.home : names.away;
+    const QString now = values.value(row);
+    return now.isEmpty() ? recorded : now;
 }
 
-QString playersText(const StoryEntry &entry) {
+QString playersText(const StoryEntry &entry, const SquadNames &names) {
+    const QString player = playerName(names, entry.side, entry.row, entry.name);
     if (entry.kind == StoryKind::Substitution)
-        return entry.name + u'→' + entry.onName;
-    return entry.name;
+        return player + u'→' + playerName(names, entry.side, entry.onRow, entry.onName);
+    return player;
 }
 
 // "前半24分", and for a penalty "PK 前半24分", for an own goal "OG 前半24分".
@@ -57,72 +64,123 @@ QString minuteText(const StoryEntry &entry) {
     }
 }
 
-// One player (or pair of players) listed, with the minutes of each of his entries.
+// The rows an entry is about, by which its player is listed once: his side and row, and for a
+// substitution the row of the player coming on (onRow is -1 for any other entry).
+int rowsKey(const StoryEntry &entry) {
+    return (int(entry.side) * NameRows + entry.row) * (NameRows + 1) + entry.onRow + 1;
+}
+
+// One row's player (or pair of rows' for a substitution) listed, with the minutes of each of
+// his entries; named by the last of them.
 struct Listed {
-    const StoryEntry *first;
+    const StoryEntry *last;
     QStringList minutes;
 };
 
 // "heading  T：N（minute、minute）、N（minute）" for the entries of the section's kinds listed
 // under the side, each player once, in the order of his first entry; empty when there are none.
-QString sideLine(const MatchStory &story, const Section &section, Side side, const QString &team) {
+QString sideLine(const MatchStory &story, const Section &section, Side side, const QString &team,
+                 const SquadNames &names) {
     QList<Listed> listed;
+    QHash<int, qsizetype> places; // a player's place in `listed`, by rowsKey()
     for (const StoryEntry &entry : story) {
         if (listedSide(entry) != side || !section.kinds.contains(entry.kind))
             continue;
-        auto player = std::find_if(listed.begin(), listed.end(), [&](const Listed &earlier) {
-            return samePlayers(*earlier.first, entry);
-        });
-        if (player == listed.end()) {
-            listed.append(Listed{&entry, {}});
-            player = listed.end() - 1;
+        const auto found = places.constFind(rowsKey(entry));
+        if (found == places.constEnd()) {
+            places.insert(rowsKey(entry), listed.size());
+            listed.append(Listed{&entry, {minuteText(entry)}});
+            continue;
         }
-        player->minutes.append(minuteText(entry));
+        Listed &player = listed[*found];
+        player.last = &entry;
+        player.minutes.append(minuteText(entry));
     }
     if (listed.isEmpty())
         return QString();
     QStringList players;
     for (const Listed &player : std::as_const(listed))
-        players.append(playersText(*player.first) + u'（' + player.minutes.join(u'、') + u'）');
+        players.append(playersText(*player.last, names) + u'（' + player.minutes.join(u'、') +
+                       u'）');
     return section.heading + QStringLiteral("  ") + team + u'：' + players.join(u'、');
 }
 
-// Puts a post composed from the sheet into the report box, and copies it.
-void reportPost(MatchSheet &sheet,
-                QString (*post)(const MatchStory &, const MatchScore &, const LineStyle &)) {
-    sheet.setReportText(post(sheetStory(sheet), matchScore(sheet), sheetStyle(sheet)));
-    sheet.copyReport();
+// "PK戦  T：○○×" for the side's kicks of the shoot-out; empty when it took none.
+QString kicksLine(const MatchStory &story, Side side, const QString &team) {
+    QString kicks;
+    for (const StoryEntry &entry : story) {
+        if (entry.side != side)
+            continue;
+        if (entry.kind == StoryKind::ShootOutScored)
+            kicks += u'○';
+        else if (entry.kind == StoryKind::ShootOutMissed)
+            kicks += u'×';
+    }
+    return kicks.isEmpty() ? QString() : QStringLiteral("PK戦  ") + team + u'：' + kicks;
+}
+
+// The field's lines of both sides, home first.
+QString bothSides(const MatchScore &score,
+                  const std::function<QString(Side, const QString &)> &line) {
+    QStringList lines;
+    for (Side side : {Side::Home, Side::Away}) {
+        const QString text = line(side, side == Side::Home ? score.homeTeam : score.awayTeam);
+        if (!text.isEmpty())
+            lines.append(text);
+    }
+    return lines.join(crLf());
+}
+
+// Puts a post into the report box, in parts, and copies the first.
+void reportPost(MatchSheet &sheet, const QString &post) {
+    reportInParts(sheet, {post.split(crLf())});
 }
 
 } // namespace
 
-LineFields postFields(const MatchStory &story, const MatchScore &score) {
+SquadNames squadNames(const MatchSheet &sheet) {
+    SquadNames names;
+    for (int row = 0; row < PlayerRows; ++row) {
+        names.home.append(sheet.home.names[row]->text());
+        names.away.append(sheet.away.names[row]->text());
+    }
+    return names;
+}
+
+LineFields postFields(const MatchStory &story, const MatchScore &score, const SquadNames &names) {
     LineFields fields = scoreFields(score, story);
     for (const Section &section : sections()) {
-        QStringList lines;
-        for (Side side : {Side::Home, Side::Away}) {
-            const QString line = sideLine(story, section, side,
-                                          side == Side::Home ? score.homeTeam : score.awayTeam);
-            if (!line.isEmpty())
-                lines.append(line);
-        }
-        fields.insert(section.field, lines.join(QStringLiteral("\r\n")));
+        fields.insert(section.field, bothSides(score, [&](Side side, const QString &team) {
+                          return sideLine(story, section, side, team, names);
+                      }));
     }
+    fields.insert(LineField::ShootOutKicks, bothSides(score, [&](Side side, const QString &team) {
+                      return kicksLine(story, side, team);
+                  }));
     return fields;
 }
 
-QString halfTimePost(const MatchStory &story, const MatchScore &score, const LineStyle &style) {
-    return composeLine(style.text(LineKind::HalfTime), postFields(story, score));
+QString periodEndPost(const MatchStory &story, const MatchScore &score, const SquadNames &names,
+                      const QString &title, const LineStyle &style) {
+    LineFields fields = postFields(story, score, names);
+    fields.insert(LineField::PeriodEnded, title);
+    return composeLine(style.text(LineKind::PeriodEnd), fields);
 }
 
-QString fullTimePost(const MatchStory &story, const MatchScore &score, const LineStyle &style) {
-    return composeLine(style.text(LineKind::FullTime), postFields(story, score));
+QString fullTimePost(const MatchStory &story, const MatchScore &score, const SquadNames &names,
+                     const LineStyle &style) {
+    return composeLine(style.text(LineKind::FullTime), postFields(story, score, names));
 }
 
-void halfTimeReport(MatchSheet &sheet) {
-    reportPost(sheet, halfTimePost);
+void periodEndReport(MatchSheet &sheet) {
+    const std::optional<QString> title = periodEndTitle(sheet.periodText());
+    if (!title)
+        return;
+    reportPost(sheet, periodEndPost(sheetStory(sheet), matchScore(sheet), squadNames(sheet), *title,
+                                    sheetStyle(sheet)));
 }
 
 void fullTimeReport(MatchSheet &sheet) {
-    reportPost(sheet, fullTimePost);
+    reportPost(sheet, fullTimePost(sheetStory(sheet), matchScore(sheet), squadNames(sheet),
+                                   sheetStyle(sheet)));
 }

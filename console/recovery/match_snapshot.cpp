@@ -104,8 +104,8 @@ bool SideSnapshot::operator==(const SideSnapshot &other) const {
 
 bool MatchSnapshot::operator==(const MatchSnapshot &other) const {
     return home == other.home && away == other.away && period == other.period &&
-           kind == other.kind && report == other.report && kickOff == other.kickOff &&
-           log == other.log && story == other.story;
+           kind == other.kind && report == other.report && waitingParts == other.waitingParts &&
+           kickOff == other.kickOff && log == other.log && story == other.story;
 }
 
 MatchSnapshot takeSnapshot(const MatchSheet &sheet, const MatchLog &log, const MatchClock &clock) {
@@ -115,6 +115,7 @@ MatchSnapshot takeSnapshot(const MatchSheet &sheet, const MatchLog &log, const M
     snapshot.period = sheet.periodText();
     snapshot.kind = sheet.selectedKind();
     snapshot.report = reportBoxText(sheet.report);
+    snapshot.waitingParts = sheet.waitingParts();
     snapshot.log = log.entries();
     if (sheet.story)
         snapshot.story = *sheet.story;
@@ -129,6 +130,7 @@ void applySnapshot(const MatchSnapshot &snapshot, MatchSheet &sheet, MatchLog &l
     sheet.period->setEditText(snapshot.period);
     sheet.selectKind(snapshot.kind);
     sheet.report->setPlainText(snapshot.report);
+    sheet.setWaitingParts(snapshot.waitingParts);
     log.replace(snapshot.log);
     if (sheet.story) {
         *sheet.story = snapshot.story;

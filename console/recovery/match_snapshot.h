@@ -30,15 +30,16 @@ struct SideSnapshot {
 };
 
 // A whole running match as one plain value: every cell, the marks, the withdrawn buttons, the
-// period, the event kind, the report box, the match log, the story of the match and the clock's
-// last kick-off. It is taken from the window and put back into it, and it is what the recovery
-// file holds.
+// period, the event kind, the report box with the parts of its post still waiting, the match
+// log, the story of the match and the clock's last kick-off. It is taken from the window and put
+// back into it, and it is what the recovery file holds.
 struct MatchSnapshot {
     SideSnapshot home;
     SideSnapshot away;
     QString period;
     std::optional<EventKind> kind;
     QString report; // the report box's lines joined by '\n', every other character as typed
+    QStringList waitingParts;
     LogEntries log;
     MatchStory story;
     QDateTime kickOff; // UTC

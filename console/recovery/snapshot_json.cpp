@@ -193,6 +193,16 @@ LogEntries logFromJson(const QJsonArray &values) {
     return log;
 }
 
+QStringList waitingPartsFromJson(const QJsonArray &values) {
+    QStringList parts;
+    for (const QJsonValue &part : values) {
+        if (!part.isString())
+            throw Damaged();
+        parts.append(part.toString());
+    }
+    return parts;
+}
+
 int playerRowFromJson(const QJsonObject &object, const char *name) {
     const double row = field(object, name, QJsonValue::Double).toDouble();
     if (row < 0 || row >= PlayerRows || row != int(row))
@@ -248,6 +258,10 @@ MatchSnapshot matchFromJson(const QJsonObject &object, int version) {
     snapshot.period = text(object, SnapshotKey::Period);
     snapshot.kind = kindFromJson(object.value(QLatin1String(SnapshotKey::Kind)));
     snapshot.report = text(object, SnapshotKey::Report);
+    // Added without a new version: a file without it has no part waiting, and an earlier
+    // Kicktalk reads a file with it as one without.
+    if (object.contains(QLatin1String(SnapshotKey::WaitingParts)))
+        snapshot.waitingParts = waitingPartsFromJson(array(object, SnapshotKey::WaitingParts, -1));
     snapshot.log = logFromJson(array(object, SnapshotKey::Log, -1));
     if (version > FirstVersion)
         snapshot.story = storyFromJson(array(object, SnapshotKey::Story, -1), version);
@@ -263,6 +277,10 @@ QJsonValue markToJson(std::optional<int> mark) {
 
 QJsonValue timeToJson(const QDateTime &time) {
     return time.toMSecsSinceEpoch();
+}
+
+QJsonValue waitingPartsToJson(const QStringList &parts) {
+    return QJsonArray::fromStringList(parts);
 }
 
 QJsonValue kindToJson(std::optional<EventKind> kind) {
@@ -296,7 +314,7 @@ QByteArray snapshotToJson(const MatchSnapshot &snapshot) {
 }
 
 QByteArray SnapshotEncoder::encode(const MatchSnapshot &snapshot) {
-    const QJsonObject object{
+    QJsonObject object{
         {QStringLiteral("format"), FormatName},
         {QStringLiteral("version"), FormatVersion},
         {QLatin1String(SnapshotKey::Home), sideToJson(snapshot.home)},
@@ -306,6 +324,9 @@ QByteArray SnapshotEncoder::encode(const MatchSnapshot &snapshot) {
         {QLatin1String(SnapshotKey::Report), snapshot.report},
         {QLatin1String(SnapshotKey::KickOff), timeToJson(snapshot.kickOff)},
     };
+    if (!snapshot.waitingParts.isEmpty())
+        object.insert(QLatin1String(SnapshotKey::WaitingParts),
+                      waitingPartsToJson(snapshot.waitingParts));
     const QByteArray &story = m_story.update(snapshot.story, storyEntryToJson);
     const QByteArray &log = m_log.update(snapshot.log, logEntryToJson);
     // The object without its last '}', then the story and the log.

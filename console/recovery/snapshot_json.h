@@ -25,16 +25,20 @@ inline constexpr char Marks[] = "marks";
 inline constexpr char Period[] = "period";
 inline constexpr char Kind[] = "kind";
 inline constexpr char Report[] = "report";
+// The parts of a post still waiting for "続きを写す"; absent when none wait.
+inline constexpr char WaitingParts[] = "waitingParts";
 inline constexpr char KickOff[] = "kickOff";
 inline constexpr char Log[] = "log";
 inline constexpr char Story[] = "story";
 } // namespace SnapshotKey
 
 // The values of a snapshot as its JSON holds them: a name's mark, the event kind, a time (the
-// kick-off), one entry of the story and one of the log (an object each).
+// kick-off), the parts of a post still waiting, one entry of the story and one of the log (an
+// object each).
 QJsonValue markToJson(std::optional<int> mark);
 QJsonValue kindToJson(std::optional<EventKind> kind);
 QJsonValue timeToJson(const QDateTime &time);
+QJsonValue waitingPartsToJson(const QStringList &parts);
 QByteArray storyEntryToJson(const StoryEntry &entry);
 QByteArray logEntryToJson(const LogEntry &entry);
 

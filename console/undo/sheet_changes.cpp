@@ -63,10 +63,15 @@ SheetChanges::SheetChanges(const MatchSheet &sheet, const MatchLog &log, const M
              [&sheet] { return QJsonValue(sheet.periodText()); });
     addPlace(sheet.report, int(Aspect::Text), QLatin1String(SnapshotKey::Report),
              [&sheet] { return QJsonValue(reportBoxText(sheet.report)); });
+    addPlace(sheet.report, int(Aspect::Waiting), QLatin1String(SnapshotKey::WaitingParts),
+             [&sheet] { return waitingPartsToJson(sheet.waitingParts()); });
     m_readKind = [&sheet] { return kindToJson(sheet.selectedKind()); };
     m_readKickOff = [&clock] { return timeToJson(clock.kickOffTime()); };
 
     connect(&log, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first) { noteLogFrom(first); });
+    // A copy that completes an earlier entry moves it to the end.
+    connect(&log, &QAbstractItemModel::rowsMoved, this,
             [this](const QModelIndex &, int first) { noteLogFrom(first); });
     connect(&log, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topLeft) { noteLogFrom(topLeft.row()); });

@@ -59,6 +59,8 @@ PlaceValue readPlace(const SheetPlace &place) {
         return place.cell->palette();
     case SheetPlace::Aspect::Button:
         return ButtonState{place.cell->isEnabled(), !place.cell->isHidden()};
+    case SheetPlace::Aspect::Waiting:
+        return waitingPartsOf(place.cell);
     }
     Q_UNREACHABLE();
 }
@@ -76,6 +78,9 @@ void writePlace(MatchSheet &sheet, const SheetPlace &place, const PlaceValue &va
         sheet.setButtonState(static_cast<QPushButton *>(place.cell), state.enabled, state.shown);
         return;
     }
+    case SheetPlace::Aspect::Waiting:
+        setWaitingPartsOf(place.cell, std::get<QStringList>(value));
+        return;
     }
 }
 
@@ -106,6 +111,10 @@ QList<SheetPlace> menuEventPlaces(const MatchSheet &sheet, Side side, int row) {
 
 QList<SheetPlace> reportPlaces(const MatchSheet &sheet) {
     return {{sheet.report, SheetPlace::Aspect::Text}};
+}
+
+QList<SheetPlace> postPlaces(const MatchSheet &sheet) {
+    return reportPlaces(sheet) + QList<SheetPlace>{{sheet.report, SheetPlace::Aspect::Waiting}};
 }
 
 QList<SheetPlace> namePlaces(const MatchSheet &sheet, Side side) {
@@ -156,14 +165,16 @@ void SheetStep::makeAgain() {
 
 std::unique_ptr<SheetStep> captureStep(MatchSheet &sheet, const QString &name,
                                        const QList<SheetPlace> &places,
-                                       const std::function<void()> &operation) {
+                                       const std::function<void()> &operation,
+                                       std::optional<qsizetype> firstCopy) {
     const QList<PlaceValue> before = readPlaces(places);
     // The lists themselves, never copies: a copy alive while the operation adds to a list
     // would have the whole list copied.
     const MatchStory noStory;
     const LogEntries noLog;
     auto told = ListTail<StoryEntry>::of(sheet.story ? *sheet.story : noStory);
-    auto copied = ListTail<LogEntry>::of(sheet.log ? sheet.log->entries() : noLog);
+    const LogEntries &log = sheet.log ? sheet.log->entries() : noLog;
+    auto copied = ListTail<LogEntry>::of(log, firstCopy.value_or(log.size() - 1));
     const quint64 copies = copiesMade();
     operation();
     QList<SheetStep::Change> changes;

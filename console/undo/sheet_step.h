@@ -23,6 +23,7 @@ struct SheetPlace {
         Text,       // of a text box, a score label, the period box or the report box
         BackColour, // of a name cell, where the mark colours go
         Button,     // whether a player button is enabled and shown
+        Waiting,    // of the report box: the parts of its post still to be copied
     };
     QWidget *cell = nullptr;
     Aspect aspect = Aspect::Text;
@@ -37,8 +38,9 @@ struct ButtonState {
     bool operator!=(const ButtonState &other) const { return !(*this == other); }
 };
 
-// What a place holds: a text, a palette or a button's state, as its aspect says.
-using PlaceValue = std::variant<QString, QPalette, ButtonState>;
+// What a place holds: a text, a palette, a button's state or the parts still waiting, as its
+// aspect says.
+using PlaceValue = std::variant<QString, QPalette, ButtonState, QStringList>;
 
 PlaceValue readPlace(const SheetPlace &place);
 void writePlace(MatchSheet &sheet, const SheetPlace &place, const PlaceValue &value);
@@ -52,6 +54,8 @@ QList<SheetPlace> playerEventPlaces(const MatchSheet &sheet, Side side, int row)
 QList<SheetPlace> menuEventPlaces(const MatchSheet &sheet, Side side, int row);
 // What a quick report can change: the report box.
 QList<SheetPlace> reportPlaces(const MatchSheet &sheet);
+// What a post can change: the report box and the parts of its post still waiting.
+QList<SheetPlace> postPlaces(const MatchSheet &sheet);
 // What a roster load can change: the side's 25 name cells.
 QList<SheetPlace> namePlaces(const MatchSheet &sheet, Side side);
 
@@ -90,7 +94,10 @@ private:
 
 // Runs `operation`, which changes nothing on the sheet outside `places`, and gives back the step
 // named `name` that takes back and makes again what it changed there, told and copied; nothing
-// when it changed nothing on the sheet, and then it told the story nothing either.
+// when it changed nothing on the sheet, and then it told the story nothing either. An operation
+// changes the match log from its last entry on, or from `firstCopy` when it names an earlier
+// one.
 std::unique_ptr<SheetStep> captureStep(MatchSheet &sheet, const QString &name,
                                        const QList<SheetPlace> &places,
-                                       const std::function<void()> &operation);
+                                       const std::function<void()> &operation,
+                                       std::optional<qsizetype> firstCopy = std::nullopt);

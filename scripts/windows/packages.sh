@@ -7,7 +7,7 @@ set -eu
 
 packages="cmake ninja-build dpkg-dev xz-utils zip unzip
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
-  qt6-base-dev-tools qt6-translations-l10n
+  qt6-base-dev-tools qt6-translations-l10n unicode-data
   wine wine64 nsis icoutils librsvg2-bin locales fontconfig
   fonts-ipafont-gothic fonts-noto-cjk xvfb xauth xdotool xclip x11-utils imagemagick"
 

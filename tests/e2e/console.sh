@@ -230,3 +230,55 @@ kt_expect_no_copy() {
     kt_sync
     selection_is clipboard "$mark" || expect_text "clipboard after $what" "$seen" "$mark"
 }
+
+# --- rosters and posts ---------------------------------------------------------------------
+
+# write_roster PATH TEAM MANAGER PLAYER...: writes a roster file in code page 932, CR LF after
+# each value: the players from row 0 on (the rows after them empty), the manager and the team.
+write_roster() {
+    local path=$1 team=$2 manager=$3 row
+    shift 3
+    {
+        for ((row = 0; row < 23; row++)); do
+            printf '%s\r\n' "${1:-}"
+            [ $# -eq 0 ] || shift
+        done
+        printf '%s\r\n%s\r\n' "$manager" "$team"
+    } | iconv -f UTF-8 -t CP932 >"$path" || fail "cannot write the roster $path in code page 932"
+}
+
+# kt_load BUTTON PATH: loads a roster with 入力 (Command5 for home, Command6 for away).
+kt_load() {
+    kt_click "$1"
+    choose_file "$kt_pid" "$kt_win" "$2"
+}
+
+# Starts Kicktalk with the lines in the style STYLE of the settings file (report: 速報).
+start_in_style() {
+    mkdir -p "$XDG_CONFIG_HOME/Kicktalk"
+    printf 'lineStyle=%s\n' "$1" >"$XDG_CONFIG_HOME/Kicktalk/Kicktalk.ini"
+    start_kicktalk
+}
+
+# crlf_lines LINE...: sets `lines` to the lines joined by CR LF, as the posts join them.
+crlf_lines() {
+    printf -v lines '%s\r\n' "$@"
+    lines=${lines%$'\r\n'}
+}
+
+# x_length TEXT: sets `x_len` to TEXT's length as X counts it, for a text without links or
+# emoji: a line break 1, a code point in U+0000-U+10FF, U+2000-U+200D, U+2010-U+201F or
+# U+2032-U+2037 1, any other 2.
+x_length() {
+    local text=${1//$'\r\n'/$'\n'} i code
+    x_len=0
+    for ((i = 0; i < ${#text}; i++)); do
+        printf -v code '%d' "'${text:i:1}"
+        if ((code <= 0x10FF || (code >= 0x2000 && code <= 0x200D) ||
+            (code >= 0x2010 && code <= 0x201F) || (code >= 0x2032 && code <= 0x2037))); then
+            x_len=$((x_len + 1))
+        else
+            x_len=$((x_len + 2))
+        fi
+    done
+}

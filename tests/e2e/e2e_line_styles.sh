@@ -37,7 +37,7 @@ xdotool type --delay 2 -- '23:41'
 xdotool key Return
 wait_window_gone "$kt_pid" "$dialog" "the clock dialog"
 kt_click 'Option1(0)'
-kt_expect_report "goal in the 速報 style" "前半24分  Home FC  Tanaka  ゴール！" kt_click 'Command1(0)'
+kt_expect_report "goal in the 速報 style" "前半24分  Home FC  Tanaka  ゴール！（1-0）" kt_click 'Command1(0)'
 
 # Opens a player button's context menu with the KEYS given (a right click when none) and
 # chooses its item `item` (1: the first).
@@ -58,7 +58,7 @@ kt_player_menu() {
 }
 
 note "a right-click own goal counts for the other side"
-kt_expect_report "own goal" "前半24分  Away  Ito  オウンゴール" kt_player_menu 'Command2(2)' 1
+kt_expect_report "own goal" "前半24分  Away  Ito  オウンゴール（2-0）" kt_player_menu 'Command2(2)' 1
 kt_expect_report "status" "前半24分  Home FC 2-0 Away" kt_click Command3
 
 note "the menu key on a focused player button"

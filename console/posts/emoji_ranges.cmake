@@ -1,0 +1,60 @@
+# Writes the code points that show as emoji, as sorted ranges of a C++ table, from the Unicode
+# emoji data (emoji-data.txt of Debian's unicode-data): those with the property
+# Extended_Pictographic or Emoji_Presentation, overlapping and touching ranges merged.
+#   cmake -DEMOJI_DATA=emoji-data.txt -DOUTPUT=emoji_ranges.inc -P emoji_ranges.cmake
+# The script runs on the build machine, so a cross build gets the same table.
+file(STRINGS "${EMOJI_DATA}" lines
+     REGEX "^[0-9A-F]+(\\.\\.[0-9A-F]+)? *; *(Extended_Pictographic|Emoji_Presentation) *#")
+file(STRINGS "${EMOJI_DATA}" version_line LIMIT_COUNT 1 REGEX "^# Used with Emoji Version")
+string(REGEX REPLACE "^# Used with (Emoji Version [0-9.]+).*" "\\1" version "${version_line}")
+
+set(ranges "")
+foreach(line IN LISTS lines)
+  string(REGEX MATCH "^([0-9A-F]+)(\\.\\.([0-9A-F]+))?" range "${line}")
+  set(first "${CMAKE_MATCH_1}")
+  set(last "${CMAKE_MATCH_3}")
+  if(last STREQUAL "")
+    set(last "${first}")
+  endif()
+  math(EXPR first "0x${first}")
+  math(EXPR last "0x${last}")
+  list(APPEND ranges "${first}:${last}")
+endforeach()
+list(LENGTH ranges count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "${EMOJI_DATA} names no emoji")
+endif()
+# Natural order compares the leading numbers as numbers.
+list(SORT ranges COMPARE NATURAL)
+
+set(table "")
+set(open_first "")
+set(open_last "")
+macro(close_range)
+  math(EXPR hex_first "${open_first}" OUTPUT_FORMAT HEXADECIMAL)
+  math(EXPR hex_last "${open_last}" OUTPUT_FORMAT HEXADECIMAL)
+  string(APPEND table "    {${hex_first}, ${hex_last}},\n")
+endmacro()
+foreach(range IN LISTS ranges)
+  string(REPLACE ":" ";" bounds "${range}")
+  list(GET bounds 0 first)
+  list(GET bounds 1 last)
+  if(NOT open_first STREQUAL "")
+    math(EXPR after_open "${open_last} + 1")
+    if(first LESS_EQUAL after_open)
+      if(last GREATER open_last)
+        set(open_last "${last}")
+      endif()
+      continue()
+    endif()
+    close_range()
+  endif()
+  set(open_first "${first}")
+  set(open_last "${last}")
+endforeach()
+close_range()
+
+file(WRITE "${OUTPUT}.new"
+     "// Made by emoji_ranges.cmake from the data of ${version}; not to be edited.\n${table}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")
