@@ -5,21 +5,10 @@
 #include "console/recovery/snapshot_json.h"
 
 #include <QFile>
-#include <QPointer>
-
-namespace {
-
-// The encoder of the worker's compactions: it keeps the entries it encoded, so that the next
-// compaction encodes only what changed since.
-SnapshotEncoder &compactionEncoder() {
-    thread_local SnapshotEncoder encoder;
-    return encoder;
-}
-
-} // namespace
 
 RecordWorker::RecordWorker()
-    : m_worker(std::make_unique<QObject>()) {
+    : m_worker(std::make_unique<QObject>())
+    , m_encoder(std::make_unique<SnapshotEncoder>()) {
     m_thread.setObjectName(QStringLiteral("record"));
     m_worker->moveToThread(&m_thread);
 }
@@ -33,6 +22,16 @@ RecordWorker::~RecordWorker() {
     m_worker.reset();
 }
 
+void RecordWorker::answer(const QPointer<QObject> &context, std::function<void()> answer) {
+    QMetaObject::invokeMethod(
+        &m_answers,
+        [context, answer = std::move(answer)] {
+            if (context)
+                answer();
+        },
+        Qt::QueuedConnection);
+}
+
 template <typename Job> void RecordWorker::run(Job job) {
     // Started by the first job: a run that changes nothing starts no thread.
     if (!m_thread.isRunning())
@@ -44,20 +43,18 @@ void RecordWorker::sync(std::shared_ptr<QFile> file, QObject *context,
                         std::function<void()> failed) {
     // The handle is read here, where the file is written; the file stays open until the job ends.
     const int handle = file->handle();
-    run([file = std::move(file), handle, context = QPointer<QObject>(context),
-         failed = std::move(failed)] {
-        if (!syncToDisk(handle) && context)
-            QMetaObject::invokeMethod(context, failed, Qt::QueuedConnection);
+    run([this, file = std::move(file), handle, context = QPointer<QObject>(context),
+         failed = std::move(failed)]() mutable {
+        if (!syncToDisk(handle))
+            answer(context, std::move(failed));
     });
 }
 
 void RecordWorker::encode(const MatchSnapshot &match, QObject *context,
                           std::function<void(QByteArray)> done) {
-    run([match, context = QPointer<QObject>(context), done = std::move(done)] {
-        QByteArray entry = wholeEntry(compactionEncoder().encode(match));
-        if (context)
-            QMetaObject::invokeMethod(
-                context, [done, entry = std::move(entry)] { done(entry); }, Qt::QueuedConnection);
+    run([this, match, context = QPointer<QObject>(context), done = std::move(done)] {
+        QByteArray entry = wholeEntry(m_encoder->encode(match));
+        answer(context, [done, entry = std::move(entry)] { done(entry); });
     });
 }
 

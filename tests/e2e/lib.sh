@@ -93,6 +93,17 @@ wait_until() {
     done
 }
 
+# holds_within SECONDS COMMAND...: runs COMMAND until it succeeds, for at most SECONDS; the
+# status says whether it did.
+holds_within() {
+    local end=$(($(now_ms) + $1 * 1000))
+    shift
+    until "$@"; do
+        [ "$(now_ms)" -lt "$end" ] || return 1
+        sleep 0.05
+    done
+}
+
 # Starts a program in the background and records its pid in the variable named by $1.
 spawn() {
     local var=$1
@@ -223,10 +234,18 @@ wait_dialog() {
 type_file_name() {
     wait_dialog "$1" "$2"
     focus_window "$dialog"
-    mark_selection primary
-    xdotool key ctrl+a
-    xdotool type --delay 2 -- "$3"
-    xdotool key ctrl+a # selecting the field puts its text in the primary selection
+    # Qt's dialog puts the name of the file it selects into the field as it lists the folder,
+    # over what was typed, when the field is not focused at that moment (a folder whose files
+    # another process keeps renaming is listed again and again): the name is typed once more.
+    local turn
+    for turn in 1 2 3; do
+        mark_selection primary
+        xdotool key ctrl+a
+        xdotool type --delay 2 -- "$3"
+        xdotool key ctrl+a # selecting the field puts its text in the primary selection
+        holds_within 3 selection_is primary "$3" && return 0
+        focus_window "$dialog"
+    done
     wait_until "$wait_long" "'$3' in the file name field" selection_is primary "$3"
 }
 
