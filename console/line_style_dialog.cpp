@@ -1,6 +1,7 @@
 #include "console/line_style_dialog.h"
 
 #include "common/controls/box_text.h"
+#include "common/look/work_area.h"
 #include "common/text/line_breaks.h"
 #include "console/lines/line_template.h"
 #include "console/lines/match_minute.h"
@@ -314,6 +315,13 @@ bool LineStyleDialog::eventFilter(QObject *watched, QEvent *event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Centred on its window, as Qt places a dialog, the dialog can reach past the edge of the work
+// area by the frame the system draws, which Qt does not count whole.
+void LineStyleDialog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    moveInsideWorkArea(this);
 }
 
 QString LineStyleDialog::templateText(LineKind kind) const {
