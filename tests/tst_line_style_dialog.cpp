@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QUndoStack>
 
+#include <climits>
+
 namespace {
 
 template <typename Widget> Widget *child(const QWidget &dialog, const char *name) {
@@ -307,6 +309,7 @@ void LineStyleDialogTest::wholeOnTheScreen() {
     for (const LineTemplateInfo &info : lineTemplates()) {
         child<QWidget>(*m_dialog, info.key.data())->setFocus();
         QCoreApplication::processEvents();
+        QCOMPARE(fields->count(), info.fields.size());
         for (int i = 0; i < fields->count(); ++i) {
             const QRect item = fields->visualItemRect(fields->item(i));
             QVERIFY2(withinWidth(item, *fields->viewport()), qPrintable(fields->item(i)->text()));
