@@ -1,6 +1,7 @@
 #include "console/line_style_dialog.h"
 
 #include "common/controls/box_text.h"
+#include "common/look/work_area.h"
 #include "common/text/line_breaks.h"
 #include "console/lines/line_template.h"
 #include "console/lines/match_minute.h"
@@ -228,8 +229,7 @@ QWidget *LineStyleDialog::buildTemplates() {
     auto *area = new QWidget;
     auto *grid = new QGridLayout(area);
     grid->addWidget(plainLabel(area, QStringLiteral("行")), 0, 0);
-    grid->addWidget(plainLabel(area, QStringLiteral("文面")), 0, 1);
-    grid->addWidget(plainLabel(area, QStringLiteral("見本")), 0, 2);
+    grid->addWidget(plainLabel(area, QStringLiteral("文面（その下に見本）")), 0, 1);
     int gridRow = 1;
     for (const LineTemplateInfo &info : lineTemplates()) {
         Row &row = m_rows[static_cast<int>(info.kind)];
@@ -257,21 +257,26 @@ QWidget *LineStyleDialog::buildTemplates() {
         row.sample = plainLabel(area);
         row.sample->setObjectName(info.key + QStringLiteral("Sample"));
         row.sample->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Below its box and wrapped, a sample is whole however narrow the screen; a gap parts
+        // it from the next template.
+        row.sample->setWordWrap(true);
+        row.sample->setIndent(row.box->fontMetrics().averageCharWidth());
+        row.sample->setContentsMargins(0, 0, 0, row.sample->fontMetrics().height() / 2);
         row.problem = plainLabel(area);
         row.problem->setObjectName(info.key + QStringLiteral("Problem"));
         row.problem->setWordWrap(true);
         QPalette alarm = row.problem->palette();
         alarm.setColor(QPalette::WindowText, Qt::red);
         row.problem->setPalette(alarm);
-        grid->addWidget(label, gridRow, 0, Qt::AlignTop);
+        grid->addWidget(label, gridRow, 0, info.severalLines ? Qt::AlignTop : Qt::Alignment());
         grid->addWidget(row.box, gridRow, 1);
-        grid->addWidget(row.sample, gridRow, 2, Qt::AlignTop);
-        grid->addWidget(row.problem, gridRow + 1, 1, 1, 2);
-        gridRow += 2;
+        grid->addWidget(row.sample, gridRow + 1, 1);
+        grid->addWidget(row.problem, gridRow + 2, 1);
+        gridRow += 3;
     }
-    grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(2, 2);
+    grid->setColumnStretch(1, 1);
     auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("templates"));
     scroll->setWidget(area);
     scroll->setWidgetResizable(true);
     return scroll;
@@ -281,6 +286,11 @@ QWidget *LineStyleDialog::buildFieldList() {
     auto *panel = new QWidget(this);
     m_fields = new QListWidget(panel);
     m_fields->setObjectName(QStringLiteral("fields"));
+    // Each field and its description wrapped to the list's width, whole without scrolling aside.
+    m_fields->setWordWrap(true);
+    m_fields->setResizeMode(QListView::Adjust);
+    m_fields->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_fields->setAlternatingRowColors(true); // where one wrapped field ends and the next begins
     auto *label = plainLabel(panel, QStringLiteral("使える項目(&F)："));
     label->setBuddy(m_fields);
     m_insert = new QPushButton(QStringLiteral("項目を入れる(&I)"), panel);
@@ -305,6 +315,13 @@ bool LineStyleDialog::eventFilter(QObject *watched, QEvent *event) {
         }
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Centred on its window, as Qt places a dialog, the dialog can reach past the edge of the work
+// area by the frame the system draws, which Qt does not count whole.
+void LineStyleDialog::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    moveInsideWorkArea(this);
 }
 
 QString LineStyleDialog::templateText(LineKind kind) const {

@@ -3,6 +3,7 @@
 #include "console/lines/style_settings.h"
 #include "tests/support/code_points.h"
 #include "tests/support/console_fixture.h"
+#include "tests/support/own_screen.h"
 #include "tests/support/temporary_settings.h"
 
 #include <QClipboard>
@@ -12,9 +13,15 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
 #include <QTest>
 #include <QUndoStack>
+
+#include <climits>
 
 namespace {
 
@@ -34,6 +41,26 @@ void chooseStyle(QWidget &dialog, StyleChoice choice) {
     child<QComboBox>(dialog, "style")->setCurrentIndex(static_cast<int>(choice));
 }
 
+// What of `text` a room of `room` cuts off when the text is wrapped to its width, or nothing
+// when the room holds it whole.
+QString cutOff(const QFontMetrics &metrics, const QString &text, const QSize &room) {
+    const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), QSize(room.width(), INT_MAX)),
+                                              Qt::TextWordWrap, text);
+    if (needed.width() <= room.width() && needed.height() <= room.height())
+        return QString();
+    return QStringLiteral("「%1」needs %2 x %3, has %4 x %5")
+        .arg(text)
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+// Whether `part` of `view` lies within the view's width.
+bool withinWidth(const QRect &part, const QWidget &view) {
+    return part.left() >= 0 && part.right() < view.width();
+}
+
 } // namespace
 
 class LineStyleDialogTest : public QObject {
@@ -49,6 +76,8 @@ private slots:
     void fieldsAreInsertedAtTheCursor();
     void longPasteIsRefused_data();
     void longPasteIsRefused();
+    void wholeOnTheScreen_data();
+    void wholeOnTheScreen();
     void windowKeepsTheChosenStyle();
     void cancelChangesNothing();
 
@@ -225,6 +254,70 @@ void LineStyleDialogTest::longPasteIsRefused() {
     QVERIFY2(problem->text().contains(told), qPrintable(problem->text()));
     QCOMPARE(sample(*m_dialog, box.constData()), QString());
     QVERIFY(!child<QPushButton>(*m_dialog, "ok")->isEnabled());
+}
+
+void LineStyleDialogTest::wholeOnTheScreen_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("scaleFactor");
+    QTest::newRow("1366x768 at 150%") << QSize(1366, 768) << 150 << false;
+    // A work area below a taskbar of Windows 11's height.
+    QTest::newRow("1366x696 at 150%") << QSize(1366, 696) << 150 << false;
+    QTest::newRow("1366x768 at QT_SCALE_FACTOR 1.5") << QSize(1366, 768) << 150 << true;
+    QTest::newRow("1920x1080 at 100%") << QSize(1920, 1080) << 100 << false;
+}
+
+// On a laptop's screen at 150 % as on a larger one, the dialog lies inside the screen, each
+// sample of both built-in styles shows its whole text, wrapped, within the templates' width, and
+// each field offered for each template shows its whole description: nothing to scroll aside for.
+void LineStyleDialogTest::wholeOnTheScreen() {
+    QFETCH(QSize, screen);
+    QFETCH(int, scale);
+    QFETCH(bool, scaleFactor);
+    if (!onItsOwnScreen()) {
+        QString output;
+        QVERIFY2(passesOnItsOwnScreen(screen, scale, scaleFactor, &output), qPrintable(output));
+        return;
+    }
+    const QRect area = m_dialog->screen()->availableGeometry();
+    QVERIFY2(area.contains(m_dialog->frameGeometry()),
+             qPrintable(QStringLiteral("the dialog is %1 x %2 on a screen of %3 x %4")
+                            .arg(m_dialog->frameGeometry().width())
+                            .arg(m_dialog->frameGeometry().height())
+                            .arg(area.width())
+                            .arg(area.height())));
+    auto *templates = child<QScrollArea>(*m_dialog, "templates");
+    for (StyleChoice choice : {StyleChoice::Written, StyleChoice::Bulletin}) {
+        chooseStyle(*m_dialog, choice);
+        QCoreApplication::processEvents(); // the layouts follow the new samples
+        QCOMPARE(templates->horizontalScrollBar()->maximum(), 0); // nothing to scroll aside for
+        for (const LineTemplateInfo &info : lineTemplates()) {
+            const auto *sample =
+                child<QLabel>(*m_dialog, (QByteArray(info.key.data()) + "Sample").constData());
+            const QRect shown(sample->mapTo(templates->viewport(), QPoint(0, 0)), sample->size());
+            QVERIFY2(withinWidth(shown, *templates->viewport()), info.key.data());
+            const QRect room = sample->contentsRect().adjusted(sample->indent(), 0, 0, 0);
+            const QString cut = cutOff(sample->fontMetrics(), sample->text(), room.size());
+            QVERIFY2(cut.isEmpty(), qPrintable(info.label + u' ' + cut));
+        }
+    }
+
+    auto *fields = child<QListWidget>(*m_dialog, "fields");
+    // The room the list's items draw their text in, inside the margins of their frames.
+    const int margin =
+        fields->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, fields) + 1;
+    for (const LineTemplateInfo &info : lineTemplates()) {
+        child<QWidget>(*m_dialog, info.key.data())->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(fields->count(), info.fields.size());
+        for (int i = 0; i < fields->count(); ++i) {
+            const QRect item = fields->visualItemRect(fields->item(i));
+            QVERIFY2(withinWidth(item, *fields->viewport()), qPrintable(fields->item(i)->text()));
+            const QString cut = cutOff(fields->fontMetrics(), fields->item(i)->text(),
+                                       item.size() - QSize(2 * margin, 0));
+            QVERIFY2(cut.isEmpty(), qPrintable(info.label + u' ' + cut));
+        }
+    }
 }
 
 // Through the window: the style kept goes to the settings file, composes the next line, and is

@@ -6,6 +6,7 @@
 #include "common/layout/twips.h"
 #include "common/layout/zoom_fit.h"
 #include "common/look/window_frame.h"
+#include "common/look/work_area.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
@@ -19,7 +20,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 namespace {
@@ -59,15 +59,6 @@ QAction *addZoomAction(QMenu *menu, const char *name, const QString &caption,
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     return action;
-}
-
-// The screen's available area, in which the window with its frame must lie. At a scaling
-// such as 150 % Qt rounds a window's place and its size to the device's pixels each on its own,
-// which can put its last row of pixels one past the edge: there, the area ends a pixel early.
-QRect workArea(const QScreen *screen) {
-    const QRect area = screen->availableGeometry();
-    const qreal ratio = screen->devicePixelRatio();
-    return ratio == std::floor(ratio) ? area : area.adjusted(0, 0, -1, -1);
 }
 
 QString percent(int zoom) {
@@ -259,18 +250,14 @@ void WindowZoom::fit(Placement placement) {
     if (placement == Placement::SizeOnly || m_window->isMaximized() || m_window->isFullScreen())
         return;
 
-    QRect geometry = m_window->geometry();
-    const bool written = placement == Placement::Written && m_layout.place;
-    if (written) {
+    if (placement == Placement::Written && m_layout.place) {
         const QPoint place(twipsToPixels(m_layout.place->x(), zoom),
                            twipsToPixels(m_layout.place->y(), zoom));
-        geometry.moveTopLeft(screen->geometry().topLeft() + place - QPoint(0, menuHeight()));
+        m_window->setGeometry(QRect(screen->geometry().topLeft() + place - QPoint(0, menuHeight()),
+                                    m_window->size()));
     }
-    const QMargins frame = frameMargins();
-    const QRect inside = movedInside(geometry.marginsAdded(frame), area).marginsRemoved(frame);
     // A window that the system placed and that fits stays where the system put it.
-    if (written || inside != m_window->geometry())
-        m_window->setGeometry(inside);
+    moveInsideWorkArea(m_window);
 }
 
 // A window that even its smallest zoom leaves larger than the area keeps no more of its client

@@ -2,10 +2,13 @@
 # Both programs on a common laptop: a 1366 x 768 screen at 150 % scaling (LogPixels 144) below a
 # taskbar as tall as Windows 10's there (a work area of 1366 x 708) or Windows 11's (1366 x 696).
 # Both windows, their frames included, lie inside the work area, made smaller than 100 % where
-# they must be; Kicktalk's boxes draw their texts, and a goal recorded there reaches the
-# clipboard and the report box at the window's bottom. The programs run on Wine's virtual
-# desktop, of the screen's size, where Wine draws the windows' frames as Windows does. The test
-# has a display of that size and a Wine prefix of its own, so that the other tests keep theirs.
+# they must be; Kicktalk's boxes draw their texts, a goal recorded there reaches the clipboard
+# and the report box at the window's bottom, and 文面の設定 opens inside the work area too (that
+# its samples and fields are whole, with nothing to scroll aside for, tst_line_style_dialog
+# checks on a screen of this size: Windows cannot see inside a Qt window). The programs run on
+# Wine's virtual desktop, of the screen's size, where Wine draws the windows' frames as Windows
+# does. The test has a display of that size and a Wine prefix of its own, so that the other
+# tests keep theirs.
 here=$(dirname "$0")
 . "$here/../../scripts/prelude.sh"
 start_xvfb 1366x768
@@ -67,6 +70,19 @@ for taskbar in 60 72; do
         kt_click 'Command1(0)'
     kt_read Text1
     expect_line "the report box" "$cell" "1st  @C  東京ＦＣ  小野寺　ジェイソン　龍之介  ゴ～ル！"
+
+    note "文面の設定 inside the work area"
+    focus_window "$kt_win"
+    click_at $((kt_ox + 30)) $((kt_oy - 8)) # the menu コントロール
+    wait_window "$kt_pid" '.*' "$kt_win"    # the open menu
+    xdotool key w
+    wait_window "$kt_pid" '^文面の設定$' "$kt_win"
+    style_dialog=$found
+    place_of 文面の設定
+    expect_inside 文面の設定
+    focus_window "$style_dialog"
+    xdotool key Escape
+    wait_window_gone "$kt_pid" "$style_dialog" "the style dialog"
     close_kicktalk
 
     note "Rosterpad inside the work area"
