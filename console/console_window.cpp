@@ -273,7 +273,6 @@ void ConsoleWindow::buildReportBox(QWidget *area) {
 void ConsoleWindow::buildMenus() {
     // At the right end of the bar, after the menus.
     m_corner = new PostLengthCorner(m_sheet, menuBar());
-    menuBar()->setCornerWidget(m_corner, Qt::TopRightCorner);
     QMenu *file = menuBar()->addMenu(QStringLiteral("コントロール"));
     file->setObjectName(QStringLiteral("file"));
     QAction *log = addWindowItem(file, "log", QStringLiteral("実況ログ(&L)"),
@@ -364,7 +363,7 @@ void ConsoleWindow::addPostItems(QMenu *menu) {
         {"nextPart", QStringLiteral("続きを写す"), QStringLiteral("N"),
          QKeySequence(Qt::CTRL | Qt::Key_N), copyNextPart},
     };
-    const QList<SheetPlace> places = postPlaces(m_sheet);
+    const QList<SheetPlace> places = reportPlaces(m_sheet);
     QList<QAction *> items;
     for (const Post &post : posts) {
         QAction *item =

@@ -81,15 +81,18 @@ void MatchSheet::copyReport() const {
         log->append(text);
 }
 
-void MatchSheet::copyCompletingReport() const {
-    copyCompletingReport(log ? log->entries().size() - 1 : 0);
-}
-
 void MatchSheet::copyCompletingReport(qsizetype logRow) const {
     const QString text = reportText();
     copyToClipboard(text);
     if (log)
         log->appendCompleting(text, logRow);
+}
+
+void MatchSheet::copyReportInPlaceOf(qsizetype logRow) const {
+    const QString text = reportText();
+    copyToClipboard(text);
+    if (log)
+        log->appendInPlaceOf(text, logRow);
 }
 
 void markName(QLineEdit *nameCell, int colourNumber) {

@@ -8,11 +8,13 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 
-PostLengthCorner::PostLengthCorner(const MatchSheet &sheet, QWidget *parent)
-    : QWidget(parent)
+PostLengthCorner::PostLengthCorner(const MatchSheet &sheet, QMenuBar *bar)
+    : QWidget(bar)
     , m_sheet(sheet)
+    , m_bar(bar)
     , m_tally(new QLabel(this))
     , m_length(new QLabel(this)) {
     setObjectName(QStringLiteral("postCorner"));
@@ -42,24 +44,45 @@ void PostLengthCorner::refreshSoon() {
 }
 
 void PostLengthCorner::refresh() {
+    showLength();
+    showTally();
+    placeAgain();
+}
+
+void PostLengthCorner::showLength() {
     const ServiceRule &rule = serviceRule(m_service);
     const int length = postLength(m_sheet.reportText(), rule.counting);
     const bool over = rule.limit && length > *rule.limit;
     m_length->setText(rule.limit
                           ? QStringLiteral("%1 %2/%3").arg(rule.name).arg(length).arg(*rule.limit)
                           : QStringLiteral("%1 %2").arg(rule.name).arg(length));
-    QPalette colours = palette(); // the corner's own, as the menu bar gives it
+    // The corner's own colours, as the menu bar gives them; a label there draws its text with
+    // the role the bar's background calls for (ButtonText), not with WindowText.
+    QPalette colours = palette();
     if (over)
-        colours.setColor(QPalette::WindowText, Qt::red);
+        colours.setColor(m_length->foregroundRole(), Qt::red);
     m_length->setPalette(colours);
     QFont font = m_length->font();
     font.setBold(over);
     m_length->setFont(font);
+}
 
+void PostLengthCorner::showTally() {
     const bool shootOut = isShootOut(m_sheet.periodText());
     m_tally->setVisible(shootOut);
     if (shootOut) {
         const ShootOutTally tally = shootOutTally(sheetStory(m_sheet)).value_or(ShootOutTally());
         m_tally->setText(QStringLiteral("PK戦 %1-%2").arg(tally.home).arg(tally.away));
     }
+}
+
+// The menu bar gives its corner the width of its size hint only when the corner is set, shown
+// or hidden, or the bar resized; it keeps that width as the texts grow. Set again, the corner
+// is placed anew by the hint it has now.
+void PostLengthCorner::placeAgain() {
+    const QSize hint = sizeHint();
+    if (hint == m_placedSize)
+        return;
+    m_placedSize = hint;
+    m_bar->setCornerWidget(this, Qt::TopRightCorner);
 }

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QUndoStack>
@@ -44,6 +45,12 @@ struct PostConsole : ConsoleFixture {
         s.away.names[0]->setText(QStringLiteral("GK 1 江口　拓"));
     }
     QAction *item(const char *name) { return find<QAction>(QLatin1String(name)); }
+    // A goal of a player whose name is 201 kana, with a 「、」 in its middle.
+    void scoreLongGoal() {
+        sheet().home.names[2]->setText(QString(100, u'あ') + u'、' + QString(100, u'い'));
+        chooseKind(EventKind::Goal);
+        click(playerButton(Side::Home, 2));
+    }
     // A key of the menu with Ctrl, pressed with the focus on a player button (in a cell, Ctrl+H is
     // a Backspace).
     void press(Qt::Key key) {
@@ -58,6 +65,39 @@ struct PostConsole : ConsoleFixture {
         item("restore")->trigger();
     }
 };
+
+// Whether a label of the menu bar's corner shows its text whole: as wide as its size hint, and
+// inside the menu bar.
+bool isWhole(const QLabel *label) {
+    const QWidget *bar = label->window()->findChild<QMenuBar *>();
+    const QRect place(label->mapTo(bar, QPoint(0, 0)), label->size());
+    return label->width() >= label->sizeHint().width() && bar->rect().contains(place);
+}
+
+// Whether a label draws any pixel in red.
+bool drawsRed(QLabel *label) {
+    const QImage image = label->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60)
+                return true;
+        }
+    }
+    return false;
+}
+
+QString placeText(const QLabel *label) {
+    const QWidget *bar = label->window()->findChild<QMenuBar *>();
+    const QPoint at = label->mapTo(bar, QPoint(0, 0));
+    return QStringLiteral("「%1」 at %2, %3, %4 px wide of %5, in a menu bar %6 px wide")
+        .arg(label->text())
+        .arg(at.x())
+        .arg(at.y())
+        .arg(label->width())
+        .arg(label->sizeHint().width())
+        .arg(bar->width());
+}
 
 } // namespace
 
@@ -230,6 +270,18 @@ void PostItemsTest::waitingParts_data() {
         << QStringList{"lineup", "restore", "next"} << AwayPost << QStringList();
     QTest::newRow("restored after the last part")
         << QStringList{"lineup", "next", "restore"} << AwayPost << QStringList();
+    // Any line too long for the service goes out in parts as a post does: a goal weighing 442 as
+    // X counts it, cut after its 「、」.
+    const QString head = QStringLiteral("2nd  45:10  北浜ユナイテッド  ") + QString(100, u'あ') +
+                         QStringLiteral("、（1/2）");
+    const QString tail = QString(100, u'い') + QStringLiteral("  ゴ\uFF5Eル\uFF01（2/2）");
+    QTest::newRow("a line too long") << QStringList{"long goal"} << head << QStringList{tail};
+    QTest::newRow("a line too long, the next part")
+        << QStringList{"long goal", "next"} << tail << QStringList();
+    QTest::newRow("undo a line too long")
+        << QStringList{"lineup", "long goal", "undo"} << HomePost << away;
+    QTest::newRow("redo a line too long")
+        << QStringList{"lineup", "long goal", "undo", "redo"} << head << QStringList{tail};
 }
 
 void PostItemsTest::waitingParts() {
@@ -249,6 +301,8 @@ void PostItemsTest::waitingParts() {
             console.window->undoStack().redo();
         else if (action == u"status")
             console.click(QStringLiteral("Command3"));
+        else if (action == u"long goal")
+            console.scoreLongGoal();
         else
             console.restoreInAnother();
     }
@@ -286,6 +340,7 @@ void PostItemsTest::corner_data() {
     row("no setting is X", "", "1st", goal, "X 38/280", false);
     row("a service unknown is X, and told", "facebook", "1st", goal, "X 38/280", false, "", true);
     row("the shoot-out's tally", "x", "PK", QStringLiteral("PK戦"), "X 4/280", false, "PK戦 2-1");
+    row("X, four digits", "x", "1st", QString(617, u'あ'), "X 1234/280", true);
 }
 
 void PostItemsTest::corner() {
@@ -315,11 +370,17 @@ void PostItemsTest::corner() {
     auto *shown = console.find<QLabel>(QStringLiteral("postLength"));
     QTRY_COMPARE(shown->text(), length);
     QCOMPARE(shown->font().bold(), over);
-    QCOMPARE(shown->palette().color(QPalette::WindowText) == QColor(Qt::red), over);
+    // The colour it draws its text with, which the menu bar's role for it decides, and what is
+    // drawn.
+    QCOMPARE(shown->palette().color(shown->foregroundRole()) == QColor(Qt::red), over);
+    QCOMPARE(drawsRed(shown), over);
+    QTRY_VERIFY2(isWhole(shown), qPrintable(placeText(shown)));
     auto *shootOut = console.find<QLabel>(QStringLiteral("shootOutTally"));
     QCOMPARE(shootOut->isVisible(), !tally.isEmpty());
-    if (!tally.isEmpty())
+    if (!tally.isEmpty()) {
         QCOMPARE(shootOut->text(), tally);
+        QTRY_VERIFY2(isWhole(shootOut), qPrintable(placeText(shootOut)));
+    }
     if (told) {
         QTRY_COMPARE(console.dialogs.notices.size(), 1);
         QVERIFY(console.dialogs.notices.first().contains(QStringLiteral("postService「") + service +

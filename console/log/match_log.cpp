@@ -31,8 +31,15 @@ void MatchLog::append(const QString &text) {
 }
 
 void MatchLog::appendCompleting(const QString &text, qsizetype row) {
-    if (row < 0 || row >= m_entries.size() || m_entries[row].undone ||
-        text.size() <= m_entries[row].text.size() || !text.startsWith(m_entries[row].text)) {
+    if (row >= 0 && row < m_entries.size() && text.size() > m_entries[row].text.size() &&
+        text.startsWith(m_entries[row].text))
+        appendInPlaceOf(text, row);
+    else
+        append(text);
+}
+
+void MatchLog::appendInPlaceOf(const QString &text, qsizetype row) {
+    if (text.isEmpty() || row < 0 || row >= m_entries.size() || m_entries[row].undone) {
         append(text);
         return;
     }

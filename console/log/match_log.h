@@ -43,6 +43,10 @@ public:
     // that entry's text, which stands, it takes that entry's place, and a place at the end, so
     // that the log stays in the order of the copies.
     void appendCompleting(const QString &text, qsizetype row);
+    // Adds a copied text that completes the entry `row` in its place, as appendCompleting() does
+    // when that entry stands, whatever the two texts are (the entry holds the first part of a
+    // line gone out in parts, which the text goes on from); else as append() does.
+    void appendInPlaceOf(const QString &text, qsizetype row);
     // Puts another log in place of this one, as restoring a match does.
     void replace(const LogEntries &entries);
 

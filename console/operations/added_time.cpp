@@ -5,6 +5,7 @@
 #include "console/lines/match_minute.h"
 #include "console/lines/sheet_lines.h"
 #include "console/match_sheet.h"
+#include "console/posts/posted_parts.h"
 
 #include <QLineEdit>
 
@@ -29,5 +30,5 @@ void addedTimeReport(MatchSheet &sheet, int minutes) {
                   lastRegularMinute(sheet.periodText(), sheet.clock->text()));
     fields.insert(LineField::AddedMinutes, QString::number(minutes));
     sheet.setReportText(sheetLine(sheet, LineKind::AddedTime, fields));
-    sheet.copyReport();
+    copyLine(sheet);
 }

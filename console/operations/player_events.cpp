@@ -5,8 +5,10 @@
 #include "common/text/quoted_text.h"
 #include "console/lines/match_minute.h"
 #include "console/lines/sheet_lines.h"
+#include "console/log/match_log.h"
 #include "console/operations/goal_count.h"
 #include "console/operations/substitutions_together.h"
+#include "console/posts/posted_parts.h"
 #include "console/story/match_story.h"
 
 #include <QLabel>
@@ -59,7 +61,7 @@ void recordGoal(MatchSheet &sheet, Side side, int row, Dialogs &dialogs, LineKin
     raiseScore(cells.score);
     composePlayerLine(sheet, line, side, row);
     tellStory(sheet, kind, side, row);
-    sheet.copyReport();
+    copyLine(sheet);
 }
 
 void recordYellowCard(MatchSheet &sheet, Side side, int row) {
@@ -79,13 +81,31 @@ void recordYellowCard(MatchSheet &sheet, Side side, int row) {
     tellStory(sheet, StoryKind::SecondYellow, side, row);
 }
 
-// An IN's line extends the report box as it stands, normally the line of its OUT.
-LineFields substitutionInFields(const MatchSheet &sheet, Side side, int row) {
+// What an IN's line goes on from: the report box as it stands, normally the line of its OUT;
+// when the box shows a part of that line, which went out in parts, the whole line.
+QString lineBeforeIn(const MatchSheet &sheet, Side side) {
+    const QString report = sheet.reportText();
+    const std::optional<QString> out = waitingOutLine(sheet, side);
+    return out && sheetParts(sheet, *out).contains(report) ? *out : report;
+}
+
+LineFields substitutionInFields(const MatchSheet &sheet, Side side, int row,
+                                const QString &before) {
     LineFields fields = playerFields(sheet, side, row);
-    fields.insert(LineField::Report, sheet.reportText());
+    fields.insert(LineField::Report, before);
     const StoryEntry *out = waitingSubOut(sheet, side);
     fields.insert(LineField::PlayerOff, out ? out->name : QString());
     return fields;
+}
+
+// An IN: its line completes the line before it, one entry in the match log.
+void recordSubIn(MatchSheet &sheet, Side side, int row) {
+    markName(sheet.cells(side).names[row], SubInColour);
+    const QString before = lineBeforeIn(sheet, side);
+    sheet.setReportText(
+        sheetLine(sheet, LineKind::SubIn, substitutionInFields(sheet, side, row, before)));
+    tellSubstitutionIn(sheet, side, row);
+    copyLineCompleting(sheet, before, sheet.log ? sheet.log->entries().size() - 1 : 0);
 }
 
 // An OUT. After substitutions the side made together in this minute its line goes on from
@@ -102,9 +122,9 @@ void recordSubOut(MatchSheet &sheet, Side side, int row) {
     sheet.withdraw(cells.buttons[row]);
     tellStory(sheet, StoryKind::SubOut, side, row);
     if (together && together->copy)
-        sheet.copyCompletingReport(*together->copy);
+        copyLineCompleting(sheet, together->line, *together->copy);
     else
-        sheet.copyReport();
+        copyLine(sheet);
 }
 
 // The kinds other than a goal; each is followed by a copy of the report box.
@@ -122,12 +142,7 @@ void recordOtherEvent(MatchSheet &sheet, Side side, int row, std::optional<Event
         recordYellowCard(sheet, side, row);
         break;
     case EventKind::SubIn:
-        markName(name, SubInColour);
-        sheet.setReportText(
-            sheetLine(sheet, LineKind::SubIn, substitutionInFields(sheet, side, row)));
-        tellSubstitutionIn(sheet, side, row);
-        // The IN line completes the OUT line before it: one entry in the match log.
-        sheet.copyCompletingReport();
+        recordSubIn(sheet, side, row);
         return;
     case EventKind::SubOut:
         recordSubOut(sheet, side, row);
@@ -146,7 +161,7 @@ void recordOtherEvent(MatchSheet &sheet, Side side, int row, std::optional<Event
     case EventKind::NoEvent:
         break;
     }
-    sheet.copyReport();
+    copyLine(sheet);
 }
 
 enum class Guard { Proceed, CopyOnly, Nothing };
@@ -176,7 +191,7 @@ void recordShootOutKick(MatchSheet &sheet, Side side, int row, bool scored) {
     sheet.setReportText(
         sheetLine(sheet, scored ? LineKind::ShootOutScored : LineKind::ShootOutMissed, fields));
     tellStory(sheet, scored ? StoryKind::ShootOutScored : StoryKind::ShootOutMissed, side, row);
-    sheet.copyReport();
+    copyLine(sheet);
 }
 
 } // namespace
@@ -234,7 +249,7 @@ void recordMenuEvent(MatchSheet &sheet, Side side, int row, MenuEvent event, Dia
         raiseScore(sheet.cells(otherSide(side)).score);
         composePlayerLine(sheet, LineKind::OwnGoal, side, row);
         tellStory(sheet, StoryKind::OwnGoal, side, row);
-        sheet.copyReport();
+        copyLine(sheet);
         return;
     case MenuEvent::PenaltyGoal:
         recordGoal(sheet, side, row, dialogs, LineKind::PenaltyGoal, StoryKind::PenaltyGoal);
@@ -242,7 +257,7 @@ void recordMenuEvent(MatchSheet &sheet, Side side, int row, MenuEvent event, Dia
     case MenuEvent::PenaltyMiss:
         composePlayerLine(sheet, LineKind::PenaltyMiss, side, row);
         tellStory(sheet, StoryKind::PenaltyMiss, side, row);
-        sheet.copyReport();
+        copyLine(sheet);
         return;
     case MenuEvent::ShootOutScored:
     case MenuEvent::ShootOutMissed:

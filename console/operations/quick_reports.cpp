@@ -2,6 +2,7 @@
 
 #include "console/lines/sheet_lines.h"
 #include "console/match_sheet.h"
+#include "console/posts/posted_parts.h"
 
 #include <optional>
 
@@ -49,14 +50,16 @@ void statusReport(MatchSheet &sheet) {
     LineFields fields = scoreLineFields(sheet);
     fields.insert(clockFields(sheet));
     sheet.setReportText(sheetLine(sheet, LineKind::Status, fields));
-    sheet.copyReport();
+    copyLine(sheet);
 }
 
 void timeUpReport(MatchSheet &sheet) {
     sheet.setReportText(sheetLine(sheet, LineKind::TimeUp, scoreLineFields(sheet)));
-    sheet.copyReport();
+    copyLine(sheet);
 }
 
+// The picture fits every service; with a kind that composes none, the report box is copied as
+// the operator left it.
 void cheerReport(MatchSheet &sheet) {
     composePictureLine(sheet, cheerArt);
     sheet.copyReport();

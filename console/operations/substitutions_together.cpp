@@ -3,17 +3,19 @@
 #include "console/lines/match_minute.h"
 #include "console/lines/sheet_lines.h"
 #include "console/log/match_log.h"
+#include "console/posts/posted_parts.h"
 #include "console/story/match_story.h"
 
 #include <QLineEdit>
 
 namespace {
 
-// The substitutions of `side` that its last events in the story are, in `minute`, oldest first.
-QList<const StoryEntry *> lastSubstitutions(const MatchStory &story, Side side,
+// The substitutions of `side` that its last events in the story before the entry `end` are,
+// in `minute`, oldest first.
+QList<const StoryEntry *> lastSubstitutions(const MatchStory &story, qsizetype end, Side side,
                                             const QString &minute) {
     QList<const StoryEntry *> substitutions;
-    for (qsizetype i = story.size() - 1; i >= 0; --i) {
+    for (qsizetype i = end - 1; i >= 0; --i) {
         const StoryEntry &entry = story[i];
         if (entry.side != side)
             continue;
@@ -37,13 +39,26 @@ QString substitutionLine(const MatchSheet &sheet, const StoryEntry &entry, LineK
     return sheetLine(sheet, kind, fields);
 }
 
-// The last standing entry of the log that is `text`.
-std::optional<qsizetype> standingCopy(const MatchLog *log, const QString &text) {
-    if (!log)
+// The line of substitutions made together, as the sheet's style writes it.
+QString joinedLine(const MatchSheet &sheet, const QList<const StoryEntry *> &substitutions) {
+    QString line;
+    for (const StoryEntry *entry : substitutions) {
+        const LineKind out =
+            entry == substitutions.first() ? LineKind::SubOut : LineKind::SubOutTogether;
+        line = substitutionLine(sheet, *entry, LineKind::SubIn,
+                                substitutionLine(sheet, *entry, out, line));
+    }
+    return line;
+}
+
+// The last standing entry of the log that is the copy of `line`.
+std::optional<qsizetype> standingCopy(const MatchSheet &sheet, const QString &line) {
+    if (!sheet.log)
         return std::nullopt;
-    const LogEntries &entries = log->entries();
+    const QString copied = sheetParts(sheet, line).constFirst();
+    const LogEntries &entries = sheet.log->entries();
     for (qsizetype i = entries.size() - 1; i >= 0; --i) {
-        if (!entries[i].undone && entries[i].text == text)
+        if (!entries[i].undone && entries[i].text == copied)
             return i;
     }
     return std::nullopt;
@@ -52,16 +67,23 @@ std::optional<qsizetype> standingCopy(const MatchLog *log, const QString &text) 
 } // namespace
 
 std::optional<SubstitutionsSoFar> substitutionsSoFar(const MatchSheet &sheet, Side side) {
+    const MatchStory &story = sheetStory(sheet);
     const QList<const StoryEntry *> substitutions = lastSubstitutions(
-        sheetStory(sheet), side, matchMinute(sheet.periodText(), sheet.clock->text()));
+        story, story.size(), side, matchMinute(sheet.periodText(), sheet.clock->text()));
     if (substitutions.isEmpty())
         return std::nullopt;
-    QString line;
-    for (const StoryEntry *entry : substitutions) {
-        const LineKind out =
-            entry == substitutions.first() ? LineKind::SubOut : LineKind::SubOutTogether;
-        line = substitutionLine(sheet, *entry, LineKind::SubIn,
-                                substitutionLine(sheet, *entry, out, line));
-    }
-    return SubstitutionsSoFar{line, standingCopy(sheet.log, line)};
+    const QString line = joinedLine(sheet, substitutions);
+    return SubstitutionsSoFar{line, standingCopy(sheet, line)};
+}
+
+std::optional<QString> waitingOutLine(const MatchSheet &sheet, Side side) {
+    const StoryEntry *out = waitingSubOut(sheet, side);
+    if (!out)
+        return std::nullopt;
+    const MatchStory &story = sheetStory(sheet);
+    const QList<const StoryEntry *> before =
+        lastSubstitutions(story, story.size() - 1, side, matchMinute(out->period, out->clock));
+    return substitutionLine(sheet, *out,
+                            before.isEmpty() ? LineKind::SubOut : LineKind::SubOutTogether,
+                            joinedLine(sheet, before));
 }

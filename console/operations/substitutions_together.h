@@ -13,10 +13,17 @@ struct MatchSheet;
 // each later one holds all of them so far, each after the one before, as the sheet's style
 // joins them; the match log keeps one entry for them.
 struct SubstitutionsSoFar {
-    QString line;                  // all of them, as the sheet's style writes them now
-    std::optional<qsizetype> copy; // the standing entry of the match log that holds them
+    QString line; // all of them, as the sheet's style writes them now
+    // The standing entry of the match log that holds their copy: the line, or its first part
+    // when it went out in parts.
+    std::optional<qsizetype> copy;
 };
 
 // The substitutions `side` made together so far in the minute the sheet shows now, which an
 // OUT of the side goes on from; nothing when its last event is no substitution of this minute.
 std::optional<SubstitutionsSoFar> substitutionsSoFar(const MatchSheet &sheet, Side side);
+
+// The line of the OUT of `side` that the story ends with, still waiting for its IN, as the
+// sheet's style writes it after the substitutions made together before it; nothing without
+// such an OUT.
+std::optional<QString> waitingOutLine(const MatchSheet &sheet, Side side);

@@ -1,23 +1,68 @@
 #include "console/posts/posted_parts.h"
 
+#include "common/text/line_breaks.h"
+#include "console/log/match_log.h"
 #include "console/match_sheet.h"
 #include "console/posts/post_parts.h"
+
+namespace {
+
+// The report box shows the first of `parts`; the others wait.
+void showParts(MatchSheet &sheet, QStringList parts) {
+    sheet.setReportText(parts.takeFirst());
+    sheet.setWaitingParts(parts);
+}
+
+// The report box's line in parts when the service takes it in no other way.
+void splitLine(MatchSheet &sheet) {
+    const QStringList parts = sheetParts(sheet, sheet.reportText());
+    if (parts.size() > 1)
+        showParts(sheet, parts);
+}
+
+// Whether the log's entry `row` stands and is `text`.
+bool standsAs(const MatchLog *log, qsizetype row, const QString &text) {
+    if (!log || row < 0 || row >= log->entries().size())
+        return false;
+    const LogEntry &entry = log->entries()[row];
+    return !entry.undone && entry.text == text;
+}
+
+} // namespace
 
 void reportInParts(MatchSheet &sheet, const QList<QStringList> &posts) {
     const ServiceRule &rule = serviceRule(sheet.service);
     QStringList parts;
     for (const QStringList &lines : posts)
         parts += postParts(lines, rule.counting, rule.limit);
-    sheet.setReportText(parts.takeFirst());
-    sheet.setWaitingParts(parts);
+    showParts(sheet, parts);
     sheet.copyReport();
 }
 
 void copyNextPart(MatchSheet &sheet) {
-    QStringList parts = sheet.waitingParts();
+    const QStringList parts = sheet.waitingParts();
     if (parts.isEmpty())
         return;
-    sheet.setReportText(parts.takeFirst());
-    sheet.setWaitingParts(parts);
+    showParts(sheet, parts);
     sheet.copyReport();
+}
+
+QStringList sheetParts(const MatchSheet &sheet, const QString &text) {
+    const ServiceRule &rule = serviceRule(sheet.service);
+    return postParts(text.split(crLf()), rule.counting, rule.limit);
+}
+
+void copyLine(MatchSheet &sheet) {
+    splitLine(sheet);
+    sheet.copyReport();
+}
+
+void copyLineCompleting(MatchSheet &sheet, const QString &before, qsizetype logRow) {
+    const QString line = sheet.reportText();
+    const bool goesOn = line.size() > before.size() && line.startsWith(before);
+    splitLine(sheet);
+    if (goesOn && standsAs(sheet.log, logRow, sheetParts(sheet, before).constFirst()))
+        sheet.copyReportInPlaceOf(logRow);
+    else
+        sheet.copyCompletingReport(logRow);
 }

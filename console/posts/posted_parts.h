@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 struct MatchSheet;
@@ -12,3 +13,15 @@ void reportInParts(MatchSheet &sheet, const QList<QStringList> &posts);
 
 // "続きを写す": the next part that waits, in the report box and copied; nothing when none waits.
 void copyNextPart(MatchSheet &sheet);
+
+// The parts of `text` for the sheet's service: the text alone when it fits.
+QStringList sheetParts(const MatchSheet &sheet, const QString &text);
+
+// Copies the line the console composed in the report box. One the service takes as it stands
+// is copied so, and what waits waits on; a longer one goes out in parts as a post does.
+void copyLine(MatchSheet &sheet);
+// The same for a line that goes on from `before` (an IN from its OUT's line, an OUT from the
+// substitutions made together before it), whose copy the match log's entry `logRow` may hold:
+// the copy takes that entry's place (MatchLog::appendCompleting) when the entry is the copy of
+// `before`, whole or its first part, or begins the line.
+void copyLineCompleting(MatchSheet &sheet, const QString &before, qsizetype logRow);

@@ -100,8 +100,7 @@ QList<SheetPlace> playerEventPlaces(const MatchSheet &sheet, Side side, int row)
             places.append({column.cell(cells, row), eventAspect(column.kind)});
     }
     places.append({cells.score, SheetPlace::Aspect::Text});
-    places.append({sheet.report, SheetPlace::Aspect::Text});
-    return places;
+    return places + reportPlaces(sheet);
 }
 
 QList<SheetPlace> menuEventPlaces(const MatchSheet &sheet, Side side, int row) {
@@ -110,11 +109,7 @@ QList<SheetPlace> menuEventPlaces(const MatchSheet &sheet, Side side, int row) {
 }
 
 QList<SheetPlace> reportPlaces(const MatchSheet &sheet) {
-    return {{sheet.report, SheetPlace::Aspect::Text}};
-}
-
-QList<SheetPlace> postPlaces(const MatchSheet &sheet) {
-    return reportPlaces(sheet) + QList<SheetPlace>{{sheet.report, SheetPlace::Aspect::Waiting}};
+    return {{sheet.report, SheetPlace::Aspect::Text}, {sheet.report, SheetPlace::Aspect::Waiting}};
 }
 
 QList<SheetPlace> namePlaces(const MatchSheet &sheet, Side side) {

@@ -47,15 +47,15 @@ void writePlace(MatchSheet &sheet, const SheetPlace &place, const PlaceValue &va
 QList<PlaceValue> readPlaces(const QList<SheetPlace> &places);
 
 // What a player event on `row` of `side` can change: the row's cell of each of the side's
-// columns (a name's colour, a count, the button), the side's score and the report box.
+// columns (a name's colour, a count, the button), the side's score and the report box with
+// the parts waiting.
 QList<SheetPlace> playerEventPlaces(const MatchSheet &sheet, Side side, int row);
 // What an event of a player button's context menu can change: what a click can, and the other
 // side's score, which an own goal raises.
 QList<SheetPlace> menuEventPlaces(const MatchSheet &sheet, Side side, int row);
-// What a quick report can change: the report box.
+// What a quick report or a post can change: the report box and the parts still waiting, which
+// a line too long for the service leaves as a post does.
 QList<SheetPlace> reportPlaces(const MatchSheet &sheet);
-// What a post can change: the report box and the parts of its post still waiting.
-QList<SheetPlace> postPlaces(const MatchSheet &sheet);
 // What a roster load can change: the side's 25 name cells.
 QList<SheetPlace> namePlaces(const MatchSheet &sheet, Side side);
 

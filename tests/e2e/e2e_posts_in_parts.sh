@@ -1,7 +1,9 @@
 #!/bin/bash
 # A full-time post too long for X, in the 速報 style: 試合終了 (Ctrl+F) copies its first part,
 # 続きを写す (Ctrl+N) the second, each ending in its mark and within X's 280 as X counts it; the
-# two in order are the whole post, split at a line break; a third Ctrl+N copies nothing.
+# two in order are the whole post, split at a line break; a third Ctrl+N copies nothing. Then
+# three substitutions one side makes together, their line too long for X: the last IN copies
+# its first part, Ctrl+N the second, cut after the 「、」 before the third substitution.
 here=$(dirname "$0")
 . "$here/lib.sh"
 . "$here/console.sh"
@@ -24,18 +26,27 @@ for kind in 0 2; do
     done
 done
 
+# two_parts WHAT COMMAND...: COMMAND copies the first of two parts, 続きを写す (Ctrl+N) the
+# second; sets `first` and `second`, each within X's 280 as X counts it and ending in its mark.
+two_parts() {
+    local what=$1 part
+    shift
+    clipboard_after "$what" "$@"
+    first=$clip
+    focus_window "$kt_win"
+    clipboard_after "続きを写す after $what" xdotool key ctrl+n
+    second=$clip
+    for part in "$first" "$second"; do
+        x_length "$part"
+        [ "$x_len" -le 280 ] || fail "a part weighs $x_len as X counts it: $part"
+    done
+    [[ $first == *'（1/2）' ]] || expect_text "the first part's mark" "$first" "…（1/2）"
+    [[ $second == *'（2/2）' ]] || expect_text "the second part's mark" "$second" "…（2/2）"
+}
+
 note "試合終了 in two parts"
 focus_window "$kt_win"
-clipboard_after "試合終了" xdotool key ctrl+f
-first=$clip
-clipboard_after "続きを写す" xdotool key ctrl+n
-second=$clip
-for part in "$first" "$second"; do
-    x_length "$part"
-    [ "$x_len" -le 280 ] || fail "a part weighs $x_len as X counts it: $part"
-done
-[[ $first == *'（1/2）' ]] || expect_text "the first part's mark" "$first" "…（1/2）"
-[[ $second == *'（2/2）' ]] || expect_text "the second part's mark" "$second" "…（2/2）"
+two_parts "試合終了" xdotool key ctrl+f
 
 # The whole post, a minute standing for any minute of the first half.
 entries=""
@@ -47,6 +58,26 @@ post="^試合終了  $team 6-0 Shiraishi"$'\r\n'"得点  $team：$entries"$'\r\n
 
 note "no third part"
 kt_expect_no_copy "a third Ctrl+N" xdotool key ctrl+n
+
+note "three substitutions together, in two parts"
+away=('DF 5 ヴラディミール・コンスタンティノフ・ペトロフ' 'MF 8 クリスティアーノ・エヴェルトン・ロドリゲス'
+    'FW 11 フェルナンド・アウグスト・ダ・シルヴァ・サントス' 'FW 22 アレクサンドル・ミハイロヴィチ・コワレンコ'
+    'MF 24 ジョナサン・アレクサンダー・マクドナルド' 'DF 20 マクシミリアン・フォン・ローゼンベルク')
+write_roster "$out/files/away.txt" '白石シティ' '監督' "${away[@]}"
+kt_load Command6 "$out/files/away.txt"
+for pair in '2 3' '1 4' '0'; do
+    read -r off on <<<"$pair"
+    kt_click 'Option1(4)'
+    clipboard_after "OUT of row $off" kt_click "Command2($off)"
+    kt_click 'Option1(3)'
+    [ -z "$on" ] || clipboard_after "IN of row $on" kt_click "Command2($on)"
+done
+two_parts "the last IN" kt_click "Command2(5)"
+substitutions="OUT ${away[2]}→IN ${away[3]}、OUT ${away[1]}→IN ${away[4]}、"
+lead="^前半[0-9]+分  白石シティ  交代  "
+[[ $first =~ $lead"$substitutions（1/2）"$ ]] ||
+    expect_text "the first part" "$first" "…交代  $substitutions（1/2）"
+expect_text "the second part" "$second" "OUT ${away[0]}→IN ${away[5]}（2/2）"
 
 close_kicktalk
 note "passed"
