@@ -30,6 +30,10 @@
 
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // A monotonic and a wall clock that move only when the test says, always together.
@@ -226,6 +230,9 @@ private slots:
     void latestRunIsRestored_data();
     void latestRunIsRestored();
     void onlyTheLastTenAreKept();
+#ifdef Q_OS_UNIX
+    void oldRunWithAPipeForItsLockIsKept();
+#endif
     void failedWriteIsToldOnceAndRetried();
     void recordFollowsTheWindow_data();
     void recordFollowsTheWindow();
@@ -760,6 +767,21 @@ void RecoveryTest::onlyTheLastTenAreKept() {
     QCOMPARE(matchFolders().constLast(), QStringLiteral("match-000013-20240711-180000"));
 }
 
+#ifdef Q_OS_UNIX
+// A pipe where an old run's lock should be is no lock this run can take: the run is kept, as a
+// run still going elsewhere is, and the write that prunes the others does not wait on it.
+void RecoveryTest::oldRunWithAPipeForItsLockIsKept() {
+    for (int run = 1; run <= RecoveryFiles::KeptMatches; ++run)
+        saveTeamAs(QStringLiteral("run %1").arg(run), 0);
+    const QString oldestLock =
+        RecoveryFiles::folder() + u'/' + matchFolders().constFirst() + QStringLiteral(".lock");
+    QCOMPARE(mkfifo(QFile::encodeName(oldestLock).constData(), 0600), 0);
+    saveTeamAs(QStringLiteral("run %1").arg(RecoveryFiles::KeptMatches + 1), 0);
+    QCOMPARE(keptTeams().size(), RecoveryFiles::KeptMatches + 1);
+    COMPARE_TEXT(keptTeams().constFirst(), QStringLiteral("run 1"));
+}
+#endif
+
 void RecoveryTest::failedWriteIsToldOnceAndRetried() {
     // A file where the folder should be: nothing can be written there.
     const QString folder = RecoveryFiles::folder();
@@ -990,6 +1012,14 @@ void RecoveryTest::heldNumberingWaitsForNothing_data() {
     QTest::newRow("an empty lock file, fresh") << HeldLock([](const QString &path) {
         return writeFile(path, QByteArray()) ? std::make_unique<QLockFile>(path) : nullptr;
     });
+#ifdef Q_OS_UNIX
+    // Reading a lock's owner from a pipe would wait until something wrote to it.
+    QTest::newRow("a pipe in its place") << HeldLock([](const QString &path) {
+        return mkfifo(QFile::encodeName(path).constData(), 0600) == 0
+                   ? std::make_unique<QLockFile>(path)
+                   : nullptr;
+    });
+#endif
 }
 
 // The numbering of the runs held by another program (or an empty lock file that looks held for

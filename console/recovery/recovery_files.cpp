@@ -38,6 +38,14 @@ std::unique_ptr<QLockFile> lockFor(const QString &matchFolder) {
     return lock;
 }
 
+// Whether a lock can be tried at `lockFile`: nothing is there, or an ordinary file. QLockFile
+// reads the owner from a lock file that is there, and would wait for ever on a pipe in its
+// place; anything else there counts as a lock held.
+bool lockPlaceUsable(const QString &lockFile) {
+    const QFileInfo place(lockFile);
+    return !place.exists() || place.isFile();
+}
+
 // A run's number as decimal digits without leading zeros, of any length.
 QString numberText(QStringView digits) {
     qsizetype zeros = 0;
@@ -292,14 +300,18 @@ Problem RecoveryFiles::claimFolder() {
     // that runs starting at the same moment take different ones; when another program holds
     // it, each number tried is taken by its own lock and its folder's creation, which only one
     // run can make. The wall clock plays no part: it may be wrong by days.
-    QLockFile numbering(matches + QStringLiteral("/numbering.lock"));
-    numbering.tryLock(0);
+    const QString numberingPath = matches + QStringLiteral("/numbering.lock");
+    QLockFile numbering(numberingPath);
+    if (lockPlaceUsable(numberingPath))
+        numbering.tryLock(0);
     const QList<RunRank> runs = latestFirst();
     QString number = runs.isEmpty() ? QStringLiteral("0") : runs.constFirst().number;
     for (int tries = 0; tries < NumberTries; ++tries) {
         number = nextNumber(number);
         const QString path =
             matches + QStringLiteral("/match-%1-%2").arg(number.rightJustified(6, u'0'), m_start);
+        if (!lockPlaceUsable(lockPath(path)))
+            continue;
         std::unique_ptr<QLockFile> lock = lockFor(path);
         if (!lock->tryLock(0)) {
             if (lock->error() == QLockFile::LockFailedError)
@@ -315,7 +327,7 @@ Problem RecoveryFiles::claimFolder() {
         m_lock = std::move(lock);
         return std::nullopt;
     }
-    return lockProblem(numbering, matches + QStringLiteral("/numbering.lock"));
+    return lockProblem(numbering, numberingPath);
 }
 
 void RecoveryFiles::removeOldMatches() const {
@@ -327,7 +339,7 @@ void RecoveryFiles::removeOldMatches() const {
             continue;
         // A match still running elsewhere holds its lock and stays.
         std::unique_ptr<QLockFile> lock = lockFor(path);
-        if (lock->tryLock(0))
+        if (lockPlaceUsable(lockPath(path)) && lock->tryLock(0))
             QDir(path).removeRecursively();
     }
 }
