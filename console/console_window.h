@@ -18,6 +18,7 @@
 class MatchLog;
 class MatchLogWindow;
 class MatchRecorder;
+class PaintAfterPaste;
 class PostLengthCorner;
 struct SheetPlace;
 class QMenu;
@@ -148,4 +149,5 @@ private:
     LineStyles m_lineStyles;
     MatchLogWindow *m_logWindow = nullptr;
     std::unique_ptr<MatchRecorder> m_recorder;
+    PaintAfterPaste *m_paint = nullptr;
 };
