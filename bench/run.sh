@@ -191,7 +191,8 @@ echo "(load average $(load))"
 owned_pids+=("$!")
 floor_shown() { xdotool search --onlyvisible --name '^clipboard_floor$' >/dev/null 2>&1; }
 wait_for "floor window" floor_shown
-probe click --gap 100 $((rounds * 2)) 100,50 >"$work/floor"
+# Clicked as Kicktalk is below, a click every $gap_ms ms, twice as many for a steadier median.
+probe click --gap "$gap_ms" $((rounds * 2)) 100,50 >"$work/floor"
 end_owned
 floor_ms=$(column paste_ms "$work/floor" | middle)
 printf '  the Xlib floor: %.2f ms\n' "$floor_ms"
