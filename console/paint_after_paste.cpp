@@ -1,23 +1,26 @@
 #include "console/paint_after_paste.h"
 
+#include "console/log/clipboard_copy.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace {
 
-// What Qt waits between a window's updates, a third of a frame at 60 Hz.
-constexpr int HoldMs = 5;
+// The longest a repaint waits for the copy to be read: a third of a frame at 60 Hz.
+constexpr int LongestHoldMs = 5;
 
 } // namespace
 
 PaintAfterPaste::PaintAfterPaste(QWidget *window)
     : QObject(window)
     , m_window(window) {
-    m_hold.setSingleShot(true);
-    m_hold.setInterval(HoldMs);
-    connect(&m_hold, &QTimer::timeout, this, &PaintAfterPaste::repaintNow);
+    m_longest.setSingleShot(true);
+    m_longest.setInterval(LongestHoldMs);
+    connect(&m_longest, &QTimer::timeout, this, &PaintAfterPaste::repaintNow);
     const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
     for (QAbstractButton *button : buttons)
         button->installEventFilter(this);
@@ -25,14 +28,23 @@ PaintAfterPaste::PaintAfterPaste(QWidget *window)
 
 void PaintAfterPaste::holdRepaint() {
     // Qt asks for one repaint of the window's changes and for no other while that one is due:
-    // taken back, the changes wait for the repaint asked for when the hold ends. A hold is never
-    // drawn out by the operations that follow it.
+    // taken back, the changes wait until the repaint asked for once the copy has been read.
     QCoreApplication::removePostedEvents(m_window, QEvent::UpdateRequest);
-    if (!m_hold.isActive())
-        m_hold.start();
+    // A wait is never drawn out by the operations after it.
+    if (!m_holding)
+        m_longest.start();
+    m_holding = true;
+    whenCopyRead([self = QPointer(this)] {
+        if (self)
+            self->repaintNow();
+    });
 }
 
 void PaintAfterPaste::repaintNow() {
+    if (!m_holding)
+        return;
+    m_holding = false;
+    m_longest.stop();
     QCoreApplication::postEvent(m_window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 

@@ -5,11 +5,11 @@
 
 class QWidget;
 
-// Lets the console's repaint after an operation that copied wait a few milliseconds, as Qt waits
-// between the updates a window asks for (QWindow::requestUpdate), far less than a frame of the
-// screen: a paste asked for as the click ends (a clipboard manager asks at once) is answered
-// first, and the window shows the operation's changes right after. The repaint that Qt makes of
-// a button as a mouse click lets it go, before the operation runs, waits with it.
+// Lets the console's repaint after an operation that copied wait until a program has read the
+// copy (a paste; a clipboard manager reads at once) or for a few milliseconds at most, far less
+// than a frame of the screen: a paste asked for as the click ends is answered first, and the
+// window shows the operation's changes right after. The repaint that Qt makes of a button as a
+// mouse click lets it go, before the operation runs, joins that repaint.
 class PaintAfterPaste : public QObject {
 public:
     // Holds the repaints of `window`, and of the buttons in it as they are clicked.
@@ -25,5 +25,6 @@ private:
     void repaintNow();
 
     QWidget *m_window;
-    QTimer m_hold;
+    QTimer m_longest;
+    bool m_holding = false;
 };
