@@ -15,7 +15,6 @@
 #include "console/line_style_dialog.h"
 #include "console/lines/match_minute.h"
 #include "console/lines/style_settings.h"
-#include "console/log/clipboard_copy.h"
 #include "console/log/match_log.h"
 #include "console/log/match_log_window.h"
 #include "console/match_clock.h"
@@ -27,7 +26,6 @@
 #include "console/operations/roster_load.h"
 #include "console/operations/substitutions_together.h"
 #include "console/outlined_option.h"
-#include "console/paint_after_paste.h"
 #include "console/post_length_corner.h"
 #include "console/posts/lineup_post.h"
 #include "console/posts/match_posts.h"
@@ -181,7 +179,6 @@ ConsoleWindow::ConsoleWindow(Dialogs *dialogs, QWidget *parent, ConsoleClocks cl
     m_typing = std::make_unique<TypingWatcher>(m_sheet, *m_undoStack);
     // Undo and redo put parts back as operations do.
     connect(m_undoStack, &QUndoStack::indexChanged, this, &ConsoleWindow::showWaitingParts);
-    m_paint = new PaintAfterPaste(this);
     m_sheet.home.buttons[0]->setFocus();
 }
 
@@ -525,7 +522,6 @@ void ConsoleWindow::closeTypingFirst(QMenu *edit, QAction *undo, QAction *redo) 
 }
 
 void ConsoleWindow::runOperation(const std::function<std::unique_ptr<QUndoCommand>()> &operation) {
-    const quint64 copies = copiesMade();
     bool pushed = false;
     m_typing->runProgramWrite([&] {
         if (std::unique_ptr<QUndoCommand> step = operation()) {
@@ -536,8 +532,6 @@ void ConsoleWindow::runOperation(const std::function<std::unique_ptr<QUndoComman
     // A copy that changed no cell changes the log all the same.
     if (!pushed)
         saveMatch();
-    if (copiesMade() != copies)
-        m_paint->holdRepaint();
 }
 
 void ConsoleWindow::runSheetStep(const QString &name, const QList<SheetPlace> &places,

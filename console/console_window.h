@@ -18,7 +18,6 @@
 class MatchLog;
 class MatchLogWindow;
 class MatchRecorder;
-class PaintAfterPaste;
 class PostLengthCorner;
 struct SheetPlace;
 class QMenu;
@@ -149,5 +148,4 @@ private:
     LineStyles m_lineStyles;
     MatchLogWindow *m_logWindow = nullptr;
     std::unique_ptr<MatchRecorder> m_recorder;
-    PaintAfterPaste *m_paint = nullptr;
 };
