@@ -1,7 +1,10 @@
 // The least X program that does what a click in Kicktalk ends with: a window that takes the
 // CLIPBOARD selection when a mouse button is let go over it and gives a paste its line. What any
 // program costs from a release to a paste answered on this display, the floor that the clicks
-// are measured against.
+// are measured against. It does what every owner of a selection does: it takes the selection at
+// the time of the release and asks the server whether it got it (a request and its reply, as
+// Qt's clipboard does), and answers TARGETS and UTF8_STRING. Its window is a top-level window
+// like Qt's, with the events Qt asks for on one.
 //
 //   clipboard_floor      (a 200 x 100 window at the top left corner of the screen, until killed)
 #include <X11/Xatom.h>
@@ -18,11 +21,12 @@ int main() {
     }
     const Window root = DefaultRootWindow(display);
     XSetWindowAttributes attributes{};
-    attributes.override_redirect = True;
-    attributes.event_mask = ButtonPressMask | ButtonReleaseMask;
-    const Window window =
-        XCreateWindow(display, root, 0, 0, 200, 100, 0, CopyFromParent, InputOutput, CopyFromParent,
-                      CWOverrideRedirect | CWEventMask, &attributes);
+    attributes.event_mask = ExposureMask | StructureNotifyMask | KeyPressMask | KeyReleaseMask |
+                            ButtonPressMask | ButtonReleaseMask | ButtonMotionMask |
+                            EnterWindowMask | LeaveWindowMask | PointerMotionMask |
+                            PropertyChangeMask | FocusChangeMask;
+    const Window window = XCreateWindow(display, root, 0, 0, 200, 100, 0, CopyFromParent,
+                                        InputOutput, CopyFromParent, CWEventMask, &attributes);
     XStoreName(display, window, "clipboard_floor");
     const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
@@ -36,7 +40,8 @@ int main() {
         XNextEvent(display, &event);
         if (event.type == ButtonRelease) {
             XSetSelectionOwner(display, clipboard, window, event.xbutton.time);
-            XFlush(display);
+            if (XGetSelectionOwner(display, clipboard) != window)
+                std::fprintf(stderr, "clipboard_floor: the clipboard was not taken\n");
         } else if (event.type == SelectionRequest) {
             const XSelectionRequestEvent &request = event.xselectionrequest;
             XSelectionEvent answer{};

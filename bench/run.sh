@@ -37,7 +37,7 @@ done
 # Only what runs below: the tests, if the folder builds them, are left for ./test.sh.
 targets=()
 for target in kicktalk rosterpad floor_window layout_floor startup_probe paste_probe \
-  clipboard_floor match_fixture bench_click bench_restore bench_posts bench_unwritable \
+  clipboard_floor qt_clipboard_floor match_fixture bench_click bench_restore bench_posts bench_unwritable \
   clock_accuracy; do
   targets+=(--target "$target")
 done
@@ -191,10 +191,28 @@ echo "(load average $(load))"
 owned_pids+=("$!")
 floor_shown() { xdotool search --onlyvisible --name '^clipboard_floor$' >/dev/null 2>&1; }
 wait_for "floor window" floor_shown
-probe click --gap 100 $((rounds * 2)) 100,50 >"$work/floor"
+# Clicked as Kicktalk is below, a click every $gap_ms ms, twice as many for a steadier median.
+probe click --gap "$gap_ms" $((rounds * 2)) 100,50 >"$work/floor"
 end_owned
 floor_ms=$(column paste_ms "$work/floor" | middle)
 printf '  the Xlib floor: %.2f ms\n' "$floor_ms"
+# What Qt itself adds: its least program that copies on a click, without and with a list window.
+qt_floor() { # [--list]: sets qt_ms to the median click of the least Qt program
+  "$bin/bench/qt_clipboard_floor" "$@" >"$work/qt-floor.log" 2>&1 &
+  owned_pids+=("$!")
+  wait_for "Qt floor window" qt_floor_shown
+  probe click --gap "$gap_ms" $((rounds * 2)) 100,50 >"$work/qt-floor"
+  end_owned
+  qt_ms=$(column paste_ms "$work/qt-floor" | middle)
+}
+qt_floor_shown() { xdotool search --onlyvisible --name '^qt_clipboard_floor$' >/dev/null 2>&1; }
+qt_floor
+qt_floor_ms=$qt_ms
+qt_floor --list
+qt_list_ms=$qt_ms
+awk -v q="$qt_floor_ms" -v l="$qt_list_ms" -v f="$floor_ms" 'BEGIN {
+  printf "  the least Qt Widgets program that copies on a click: %.2f ms (%.2f×), with a list window\n", q, q / f
+  printf "  that gets each copy as a row: %.2f ms (%.2f×)\n", l, l / f }'
 printf '  %-8s %19s %19s %13s %22s %12s\n' entries "log closed (ms, ×)" "log open (ms, ×)" \
   "written/click" "between clicks (ms)" "restore (ms)"
 for n in "${lengths[@]}"; do
@@ -278,4 +296,9 @@ goal "bytes written by a click at 3,000 entries (KB)" "$(awk -v w="$written3000"
 goal "the longest the window spent on a save to disk (ms)" "$blocked" 1 " ms"
 goal "a fresh program's first restore of 10,000 entries (s)" "$(middle <"$work/restore-10000" | awk '{ print $1 / 1000 }')" 0.1 " s"
 goal "Kicktalk's start-up against the layout floor (painted)" "$(turn_ratio painted_ms kicktalk layout)" 1.05 ×
+echo "What Qt itself costs, for the two goals above against the floors of clicks"
+awk -v q="$qt_floor_ms" -v l="$qt_list_ms" -v f="$floor_ms" -v c="$closed0" 'BEGIN {
+  printf "  the least Qt program that copies on a click, against the Xlib floor      %.3f×\n", q / f
+  printf "  the same with a list window that gets each copy, against it without one %.3f×\n", l / q
+  printf "  Kicktalk at 0 entries against the least Qt program                       %.3f×\n", c / q }'
 echo "bench/run.sh took $SECONDS s"

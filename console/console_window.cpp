@@ -5,6 +5,7 @@
 #include "common/controls/control_place.h"
 #include "common/controls/placed_controls.h"
 #include "common/controls/row_tool_tip.h"
+#include "common/controls/shaped_text_kept.h"
 #include "common/controls/text_room.h"
 #include "common/look/window_zoom.h"
 #include "common/roster/roster_file.h"
@@ -268,6 +269,7 @@ void ConsoleWindow::buildReportBox(QWidget *area) {
     putInPlace(m_sheet.report, Layout::Report);
     m_sheet.report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_sheet.report->setTabChangesFocus(true);
+    keepShapedText(m_sheet.report);
 }
 
 void ConsoleWindow::buildMenus() {

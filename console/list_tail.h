@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 // The end of a list as one operation changes it. An operation adds entries at the end, or puts
 // an entry that completes an earlier one in that one's place (at the end, when others stand
 // after it), so what it did is the entries from that one on, before and after it.
@@ -23,6 +25,12 @@ template <typename Entry> struct ListTail {
     // Notes the end of `list` after the operation.
     void noteAfter(const QList<Entry> &list) { after = list.mid(first); }
     bool changed() const { return before != after; }
+    // The first entry the operation changed: those before it stand as they did.
+    qsizetype firstChanged() const {
+        const auto same =
+            std::mismatch(before.cbegin(), before.cend(), after.cbegin(), after.cend());
+        return first + (same.first - before.cbegin());
+    }
 
     // Puts the end as it was before the operation, or after it, back into `list`, which ends
     // as it did after the operation, or before it.

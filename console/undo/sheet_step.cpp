@@ -133,7 +133,7 @@ void SheetStep::noteChanges(SheetChanges &changes) const {
     for (const Change &change : m_changes)
         changes.notePlace(change.place);
     if (m_told.changed())
-        changes.noteStoryFrom(m_told.first);
+        changes.noteStoryFrom(m_told.firstChanged());
 }
 
 void SheetStep::takeBack() {
