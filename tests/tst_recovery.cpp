@@ -9,6 +9,7 @@
 #include "tests/support/files.h"
 #include "tests/support/player_menu.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/unusual_files.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -29,10 +30,6 @@
 #include <QUndoStack>
 
 #include <functional>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace {
 
@@ -775,7 +772,7 @@ void RecoveryTest::oldRunWithAPipeForItsLockIsKept() {
         saveTeamAs(QStringLiteral("run %1").arg(run), 0);
     const QString oldestLock =
         RecoveryFiles::folder() + u'/' + matchFolders().constFirst() + QStringLiteral(".lock");
-    QCOMPARE(mkfifo(QFile::encodeName(oldestLock).constData(), 0600), 0);
+    QVERIFY(makeUnusualFile(QStringLiteral("pipe"), oldestLock));
     saveTeamAs(QStringLiteral("run %1").arg(RecoveryFiles::KeptMatches + 1), 0);
     QCOMPARE(keptTeams().size(), RecoveryFiles::KeptMatches + 1);
     COMPARE_TEXT(keptTeams().constFirst(), QStringLiteral("run 1"));
@@ -1015,9 +1012,8 @@ void RecoveryTest::heldNumberingWaitsForNothing_data() {
 #ifdef Q_OS_UNIX
     // Reading a lock's owner from a pipe would wait until something wrote to it.
     QTest::newRow("a pipe in its place") << HeldLock([](const QString &path) {
-        return mkfifo(QFile::encodeName(path).constData(), 0600) == 0
-                   ? std::make_unique<QLockFile>(path)
-                   : nullptr;
+        return makeUnusualFile(QStringLiteral("pipe"), path) ? std::make_unique<QLockFile>(path)
+                                                             : nullptr;
     });
 #endif
 }

@@ -3,7 +3,7 @@
 #include "tests/support/code_points.h"
 #include "tests/support/files.h"
 #include "tests/support/result_text.h"
-#include "tests/support/special_files.h"
+#include "tests/support/unusual_files.h"
 
 #include <QtTest>
 
@@ -355,13 +355,15 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
         QVERIFY(writeFile(dir.filePath(QStringLiteral("plain.txt")), "one line\r\n"));
 #ifdef Q_OS_UNIX
-        QVERIFY(makeSpecial(QStringLiteral("pipe"), dir.filePath(QStringLiteral("pipe.txt"))));
-        QVERIFY(makeSpecial(QStringLiteral("pipe"), dir.filePath(QStringLiteral("held.txt"))));
+        QVERIFY(makeUnusualFile(QStringLiteral("pipe"), dir.filePath(QStringLiteral("pipe.txt"))));
+        QVERIFY(makeUnusualFile(QStringLiteral("pipe"), dir.filePath(QStringLiteral("held.txt"))));
         const int writer = ::open(QFile::encodeName(dir.filePath(QStringLiteral("held.txt"))),
                                   O_RDWR | O_NONBLOCK);
         QVERIFY(writer >= 0);
-        QVERIFY(makeSpecial(QStringLiteral("device"), dir.filePath(QStringLiteral("device.txt"))));
-        QVERIFY(makeSpecial(QStringLiteral("socket"), dir.filePath(QStringLiteral("socket.txt"))));
+        QVERIFY(
+            makeUnusualFile(QStringLiteral("device"), dir.filePath(QStringLiteral("device.txt"))));
+        QVERIFY(
+            makeUnusualFile(QStringLiteral("socket"), dir.filePath(QStringLiteral("socket.txt"))));
         QVERIFY(
             QFile::link(QStringLiteral("pipe.txt"), dir.filePath(QStringLiteral("pipe-link.txt"))));
         QVERIFY(QFile::link(QStringLiteral("folder.txt"),
@@ -683,7 +685,7 @@ private slots:
         QFETCH(bool, throughLink);
         QTemporaryDir dir;
         const QString special = dir.filePath(QStringLiteral("special.txt"));
-        QVERIFY(makeSpecial(kind, special));
+        QVERIFY(makeUnusualFile(kind, special));
         const QString path = throughLink ? dir.filePath(QStringLiteral("link.txt")) : special;
         if (throughLink)
             QVERIFY(QFile::link(QStringLiteral("special.txt"), path));

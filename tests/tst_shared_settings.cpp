@@ -4,8 +4,8 @@
 #include "tests/support/console_fixture.h"
 #include "tests/support/files.h"
 #include "tests/support/rosterpad_fixture.h"
-#include "tests/support/special_files.h"
 #include "tests/support/temporary_settings.h"
+#include "tests/support/unusual_files.h"
 
 #include <QLockFile>
 #include <QtTest>
@@ -235,7 +235,7 @@ void SharedSettingsTest::notAnOrdinaryFile() {
     QFETCH(QString, kind);
     QFETCH(bool, console);
     const QString path = settingsPath();
-    QVERIFY(kind == u"folder" ? QDir().mkdir(path) : makeSpecial(kind, path));
+    QVERIFY(kind == u"folder" ? QDir().mkdir(path) : makeUnusualFile(kind, path));
     const mode_t before = kindAt(path);
 
     AnyWindow window(console);

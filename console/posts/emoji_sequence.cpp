@@ -1,6 +1,6 @@
 #include "console/posts/emoji_sequence.h"
 
-#include "console/posts/code_points.h"
+#include "console/posts/for_each_code_point.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "console/posts/post_length.h"
 
-#include "console/posts/code_points.h"
 #include "console/posts/emoji_sequence.h"
+#include "console/posts/for_each_code_point.h"
 
 #include <QTextBoundaryFinder>
 

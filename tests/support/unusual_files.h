@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 // Something at `path` that is no ordinary file and no folder, of the kind `kind` names.
-inline bool makeSpecial(const QString &kind, const QString &path) {
+inline bool makeUnusualFile(const QString &kind, const QString &path) {
     const QByteArray name = QFile::encodeName(path);
     if (kind == QLatin1String("pipe"))
         return ::mkfifo(name.constData(), 0600) == 0;
