@@ -81,13 +81,6 @@ void MatchSheet::copyReport() const {
         log->append(text);
 }
 
-void MatchSheet::copyCompletingReport(qsizetype logRow) const {
-    const QString text = reportText();
-    copyToClipboard(text);
-    if (log)
-        log->appendCompleting(text, logRow);
-}
-
 void MatchSheet::copyReportInPlaceOf(qsizetype logRow) const {
     const QString text = reportText();
     copyToClipboard(text);

@@ -102,10 +102,8 @@ struct MatchSheet {
     // Puts the report box's text on the system clipboard, every line break as one CR LF, and
     // notes it in the match log.
     void copyReport() const;
-    // The same for a text that may only complete the entry `logRow` of the match log (an IN
-    // after its OUT): in the log it then takes that entry's place (MatchLog::appendCompleting).
-    void copyCompletingReport(qsizetype logRow) const;
-    // The same for a text that completes that entry, whatever either says.
+    // The same for a text that completes the entry `logRow` of the match log (an IN after its
+    // OUT): in the log it takes that entry's place (MatchLog::appendInPlaceOf).
     void copyReportInPlaceOf(qsizetype logRow) const;
 
     // Enables or disables, shows or hides a player button. A button that holds the focus and

@@ -30,14 +30,6 @@ void MatchLog::append(const QString &text) {
     endInsertRows();
 }
 
-void MatchLog::appendCompleting(const QString &text, qsizetype row) {
-    if (row >= 0 && row < m_entries.size() && text.size() > m_entries[row].text.size() &&
-        text.startsWith(m_entries[row].text))
-        appendInPlaceOf(text, row);
-    else
-        append(text);
-}
-
 void MatchLog::appendInPlaceOf(const QString &text, qsizetype row) {
     if (text.isEmpty() || row < 0 || row >= m_entries.size() || m_entries[row].undone) {
         append(text);

@@ -38,14 +38,10 @@ public:
 
     // Adds a copied text, unless it is empty or the same as the last entry's, which stands.
     void append(const QString &text);
-    // Adds a copied text that may only complete the entry `row`, normally the last (an IN after
-    // its OUT; substitutions made together, whose copy others may follow): when it begins with
-    // that entry's text, which stands, it takes that entry's place, and a place at the end, so
-    // that the log stays in the order of the copies.
-    void appendCompleting(const QString &text, qsizetype row);
-    // Adds a copied text that completes the entry `row` in its place, as appendCompleting() does
-    // when that entry stands, whatever the two texts are (the entry holds the first part of a
-    // line gone out in parts, which the text goes on from); else as append() does.
+    // Adds a copied text that completes the entry `row`, normally the last (an IN after its OUT;
+    // substitutions made together, whose copy others may follow): while that entry stands, the
+    // text takes its place, and a place at the end, so that the log stays in the order of the
+    // copies; else as append() does.
     void appendInPlaceOf(const QString &text, qsizetype row);
     // Puts another log in place of this one, as restoring a match does.
     void replace(const LogEntries &entries);

@@ -20,12 +20,22 @@ void splitLine(MatchSheet &sheet) {
         showParts(sheet, parts);
 }
 
-// Whether the log's entry `row` stands and is `text`.
-bool standsAs(const MatchLog *log, qsizetype row, const QString &text) {
-    if (!log || row < 0 || row >= log->entries().size())
+// The log's entry `row`, or none.
+const LogEntry *logEntry(const MatchLog *log, qsizetype row) {
+    return log && row >= 0 && row < log->entries().size() ? &log->entries()[row] : nullptr;
+}
+
+// Whether the copy `copy` of a line that goes on from `before` takes the place of the log's
+// entry `row`: the entry stands as the copy of `before`, whole or its first part, and the line
+// goes on from it; or the copy goes on from the entry's text.
+bool takesPlaceOf(const MatchSheet &sheet, qsizetype row, const QString &before, bool goesOn,
+                  const QString &copy) {
+    const LogEntry *entry = logEntry(sheet.log, row);
+    if (!entry)
         return false;
-    const LogEntry &entry = log->entries()[row];
-    return !entry.undone && entry.text == text;
+    if (goesOn && !entry->undone && entry->text == sheetParts(sheet, before).constFirst())
+        return true;
+    return copy.size() > entry->text.size() && copy.startsWith(entry->text);
 }
 
 } // namespace
@@ -61,8 +71,8 @@ void copyLineCompleting(MatchSheet &sheet, const QString &before, qsizetype logR
     const QString line = sheet.reportText();
     const bool goesOn = line.size() > before.size() && line.startsWith(before);
     splitLine(sheet);
-    if (goesOn && standsAs(sheet.log, logRow, sheetParts(sheet, before).constFirst()))
+    if (takesPlaceOf(sheet, logRow, before, goesOn, sheet.reportText()))
         sheet.copyReportInPlaceOf(logRow);
     else
-        sheet.copyCompletingReport(logRow);
+        sheet.copyReport();
 }

@@ -22,6 +22,6 @@ QStringList sheetParts(const MatchSheet &sheet, const QString &text);
 void copyLine(MatchSheet &sheet);
 // The same for a line that goes on from `before` (an IN from its OUT's line, an OUT from the
 // substitutions made together before it), whose copy the match log's entry `logRow` may hold:
-// the copy takes that entry's place (MatchLog::appendCompleting) when the entry is the copy of
-// `before`, whole or its first part, or begins the line.
+// the copy takes that entry's place (MatchLog::appendInPlaceOf) when the entry is the copy of
+// `before`, whole or its first part, or begins the copy.
 void copyLineCompleting(MatchSheet &sheet, const QString &before, qsizetype logRow);
